@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace merovin {
+
+// The dialogs and message boxes the program's commands ask the user through. The window
+// passes Qt's; tests pass a fake that records each question and answers as scripted.
+// Paths come and go as native bytes.
+class UserDialogs {
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+    enum class Buttons { Ok, YesNo, OkCancel };
+    enum class Answer { Ok, Yes, No, Cancel };
+
+    struct OpenFilesResult {
+        std::string folder;              // the folder of the selection, as the dialog left it
+        std::vector<std::string> names;  // the chosen names, in the dialog's order
+    };
+
+    virtual ~UserDialogs() = default;
+
+    virtual Answer messageBox(Icon icon, Buttons buttons, const std::string& title, const std::string& text) = 0;
+
+    // filter is "description|pattern;pattern". nullopt when cancelled or failed.
+    virtual std::optional<OpenFilesResult> openFiles(const std::string& title, const std::string& filter,
+                                                     const std::string& defaultExtension) = 0;
+    virtual std::optional<std::string> chooseFolder(const std::string& title) = 0;
+    virtual std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
+                                                const std::string& defaultName,
+                                                const std::string& defaultExtension) = 0;
+};
+
+} // namespace merovin
