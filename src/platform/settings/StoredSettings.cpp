@@ -1,0 +1,71 @@
+#include "platform/settings/StoredSettings.h"
+
+#include <string_view>
+
+namespace merovin {
+
+namespace {
+
+std::string_view trimSpaces(std::string_view s) {
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string columnKey(std::size_t index) {
+    return "col" + std::to_string(index);
+}
+
+constexpr std::size_t OptionRoom = 8;
+constexpr std::size_t FolderRoom = 1024;
+
+} // namespace
+
+StoredOptions designOptions() {
+    StoredOptions options{};
+    for (const auto& k : StoredOptionKeys)
+        options[static_cast<std::size_t>(k.option)] = k.designChecked;
+    return options;
+}
+
+std::vector<std::int32_t> readColumnWidths(const PrivateProfile& profile, std::size_t columnCount) {
+    std::vector<std::int32_t> widths;
+    for (std::size_t n = 1; n <= columnCount; ++n)
+        widths.push_back(profile.readInt(ColumnsSection, columnKey(n), DefaultColumnWidth));
+    return widths;
+}
+
+std::string readDefaultFolder(const PrivateProfile& profile, const std::string& programFolder,
+                              const FolderTest& folderExists) {
+    const std::string value = profile.readText(SettingsSection, DefaultFolderKey, programFolder, FolderRoom);
+    if (value.size() < 2)
+        return programFolder;
+    const std::string folder(trimSpaces(std::string_view(value).substr(0, value.find('\0'))));
+    return !folder.empty() && folderExists(folder) ? folder : programFolder;
+}
+
+StoredOptions readOptions(const PrivateProfile& profile) {
+    StoredOptions options = designOptions();
+    for (const auto& k : StoredOptionKeys) {
+        const char* defaultText = k.designChecked ? "True" : "False";
+        const std::string value = profile.readText(SettingsSection, k.key, defaultText, OptionRoom);
+        const std::string_view head = trimSpaces(value).substr(0, 4);
+        if (head == (k.designChecked ? "Fals" : "True"))
+            options[static_cast<std::size_t>(k.option)] = !k.designChecked;
+    }
+    return options;
+}
+
+void writeSettings(const PrivateProfile& profile, const SettingsSnapshot& snapshot) {
+    for (std::size_t n = 1; n <= snapshot.columnWidths.size(); ++n)
+        profile.writeText(ColumnsSection, columnKey(n), std::to_string(snapshot.columnWidths[n - 1]));
+    profile.writeText(SettingsSection, DefaultFolderKey, snapshot.defaultFolder);
+    for (const auto& k : StoredOptionKeys) {
+        const bool checked = snapshot.options[static_cast<std::size_t>(k.option)];
+        profile.writeText(SettingsSection, k.key, checked ? "True" : "False");
+    }
+}
+
+} // namespace merovin
