@@ -33,7 +33,7 @@ StoredOptions designOptions() {
 std::vector<std::int32_t> readColumnWidths(const PrivateProfile& profile, std::size_t columnCount) {
     std::vector<std::int32_t> widths;
     for (std::size_t n = 1; n <= columnCount; ++n)
-        widths.push_back(profile.readInt(ColumnsSection, columnKey(n), DefaultColumnWidth));
+        widths.push_back(profile.readInt(ColumnsSection, columnKey(n), UnstoredColumnWidth));
     return widths;
 }
 

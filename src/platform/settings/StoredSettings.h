@@ -31,7 +31,7 @@ inline constexpr std::array<StoredOptionKey, StoredOptionCount> StoredOptionKeys
 inline constexpr const char* SettingsSection = "Settings";
 inline constexpr const char* ColumnsSection = "Cols";
 inline constexpr const char* DefaultFolderKey = "DefaultFolder";
-inline constexpr std::int32_t DefaultColumnWidth = 45;
+inline constexpr std::int32_t UnstoredColumnWidth = 45;
 
 using StoredOptions = std::array<bool, StoredOptionCount>; // indexed by StoredOption
 using FolderTest = std::function<bool(const std::string& folder)>;
