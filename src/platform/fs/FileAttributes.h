@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace merovin {
+
+// The file-attribute facts a file shows on this system, one per attribute name the list knows.
+struct FileAttributes {
+    bool alias = false;       // the path itself is a symbolic link
+    bool volumeLabel = false; // never on this system
+    bool folder = false;
+    bool readOnly = false; // the mode has no write bit at all
+    bool hidden = false;   // the name starts with "."
+    bool system = false;   // neither a regular file nor a folder
+    bool archive = false;  // never on this system
+};
+
+FileAttributes readFileAttributes(const std::string& path);
+
+} // namespace merovin

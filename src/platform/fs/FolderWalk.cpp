@@ -1,0 +1,139 @@
+#include "platform/fs/FolderWalk.h"
+
+#include "platform/fs/NameOrder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <memory>
+#include <set>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+namespace merovin {
+
+namespace {
+
+struct FolderEntries {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+};
+
+using FolderId = std::pair<dev_t, ino_t>;
+
+bool isFolderPath(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Links and unknown types are resolved with stat: a link to a folder counts as a folder, a
+// dangling link as a file.
+void sortEntry(const std::string& folder, const dirent& entry, FolderEntries& entries) {
+    const std::string name = entry.d_name;
+    if (name == "." || name == "..") {
+        return;
+    }
+    const bool needsStat = entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN;
+    const bool folderEntry = entry.d_type == DT_DIR || (needsStat && isFolderPath(folder + name));
+    if (folderEntry) {
+        entries.folders.push_back(name);
+    } else if (hasMidiExtension(name)) {
+        entries.files.push_back(name);
+    }
+}
+
+std::string withOneTrailingSeparator(std::string folder) {
+    if (folder.empty()) {
+        return folder;
+    }
+    const auto last = folder.find_last_not_of('/');
+    folder.erase(last == std::string::npos ? 0 : last + 1);
+    folder += '/';
+    return folder;
+}
+
+class Walk {
+public:
+    explicit Walk(const FolderWalkHooks& hooks) : m_hooks(hooks) {}
+
+    // Returns false when keepGoing ended the walk.
+    bool walk(const std::string& folder) {
+        FolderEntries entries;
+        if (!readFolder(folder, entries)) {
+            return true;
+        }
+        for (const auto& name : entries.files) {
+            if (!m_hooks.keepGoing()) {
+                return false;
+            }
+            m_hooks.onFile(folder + name);
+        }
+        if (!m_hooks.descend()) {
+            return true;
+        }
+        for (const auto& name : entries.folders) {
+            if (!m_hooks.keepGoing() || !walk(folder + name + '/')) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    // False when the folder cannot be read (reported) or was already entered (skipped quietly).
+    bool readFolder(const std::string& folder, FolderEntries& entries) {
+        const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+        if (!dir) {
+            m_hooks.onError(folder, errno);
+            return false;
+        }
+        struct stat info {};
+        if (::fstat(::dirfd(dir.get()), &info) != 0) {
+            m_hooks.onError(folder, errno);
+            return false;
+        }
+        if (!m_entered.insert({info.st_dev, info.st_ino}).second) {
+            return false;
+        }
+        for (;;) {
+            errno = 0; // sortEntry's stat may leave an error of its own behind
+            const dirent* entry = ::readdir(dir.get());
+            if (entry == nullptr) {
+                break;
+            }
+            sortEntry(folder, *entry, entries);
+        }
+        if (errno != 0) {
+            m_hooks.onError(folder, errno);
+            return false;
+        }
+        std::sort(entries.files.begin(), entries.files.end(), nameOrderLess);
+        std::sort(entries.folders.begin(), entries.folders.end(), nameOrderLess);
+        return true;
+    }
+
+    const FolderWalkHooks& m_hooks;
+    std::set<FolderId> m_entered;
+};
+
+} // namespace
+
+bool hasMidiExtension(const std::string& name) {
+    if (name.size() < 4) {
+        return false;
+    }
+    std::string extension = name.substr(name.size() - 4);
+    for (auto& c : extension) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + ('a' - 'A'));
+        }
+    }
+    return extension == ".mid" || extension == ".rmi";
+}
+
+void walkMidiFolder(const std::string& folder, const FolderWalkHooks& hooks) {
+    Walk(hooks).walk(withOneTrailingSeparator(folder));
+}
+
+} // namespace merovin

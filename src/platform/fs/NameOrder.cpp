@@ -1,0 +1,34 @@
+#include "platform/fs/NameOrder.h"
+
+#include <algorithm>
+
+namespace merovin {
+
+namespace {
+
+unsigned char foldAscii(unsigned char byte) {
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
+}
+
+} // namespace
+
+bool nameOrderLess(std::string_view a, std::string_view b) {
+    int rawOrder = 0;
+    const auto common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (foldAscii(x) != foldAscii(y)) {
+            return foldAscii(x) < foldAscii(y);
+        }
+        if (rawOrder == 0 && x != y) {
+            rawOrder = x < y ? -1 : 1;
+        }
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return rawOrder < 0;
+}
+
+} // namespace merovin

@@ -1,0 +1,54 @@
+#include "platform/fs/RegularFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace merovin {
+
+RegularFile::~RegularFile() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+int RegularFile::open(const std::string& path) {
+    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (m_fd < 0) {
+        return errno;
+    }
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return EINVAL;
+    }
+    m_size = info.st_size;
+    return 0;
+}
+
+int RegularFile::readAll(std::vector<unsigned char>& buffer, std::size_t& length) const {
+    const auto wanted = static_cast<std::size_t>(m_size);
+    if (buffer.size() < wanted) {
+        buffer.resize(wanted);
+    }
+    length = 0;
+    while (length < wanted) {
+        const auto got = ::read(m_fd, buffer.data() + length, wanted - length);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return errno;
+        }
+        if (got == 0) {
+            break; // the file shrank since it was opened
+        }
+        length += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
+} // namespace merovin

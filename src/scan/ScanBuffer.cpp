@@ -1,0 +1,144 @@
+#include "scan/ScanBuffer.h"
+
+#include "scan/SystemCodes.h"
+#include "scan/TextCodec.h"
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+namespace merovin {
+
+namespace {
+
+constexpr std::size_t RiffMinimumLength = 35;
+constexpr std::size_t RiffDataStart = 20;
+
+struct MidiData {
+    std::size_t start = 0;
+    std::int64_t size = 0;
+};
+
+std::uint32_t littleEndian32(const unsigned char* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+// Where the MIDI data starts and how long it claims to be; nothing when the header is wrong.
+std::optional<MidiData> locateMidiData(const unsigned char* data, std::size_t length) {
+    MidiData midi{0, static_cast<std::int64_t>(length)};
+    if (length >= RiffMinimumLength && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "RMIDdata", 8) == 0) {
+        midi.size = littleEndian32(data + 16);
+        midi.start = RiffDataStart;
+    }
+    if (midi.start + 8 > length || std::memcmp(data + midi.start, "MThd\0\0\0\6", 8) != 0) {
+        return std::nullopt;
+    }
+    return midi;
+}
+
+// Every pattern starts with F0 and the name event with FF, so only bytes F0..FF need a look.
+class SignatureMatcher {
+public:
+    SignatureMatcher(const unsigned char* data, std::size_t length) : m_data(data), m_length(length) {}
+
+    void run(std::size_t from) {
+        constexpr std::size_t Block = 32;
+        std::size_t i = from;
+        for (; i + Block <= m_length; i += Block) {
+            if (blockHasHighBytes(m_data + i)) {
+                visitRange(i, i + Block);
+            }
+        }
+        visitRange(i, m_length);
+    }
+
+    const std::array<bool, SystemCodeCount>& found() const { return m_found; }
+    std::optional<std::size_t> namePosition() const { return m_namePosition; }
+
+private:
+    // True when one of the 32 bytes is F0 or above: its low seven bits plus 10h reach bit 7
+    // exactly when they are 70h or more, and no carry crosses into the next byte.
+    static bool blockHasHighBytes(const unsigned char* bytes) {
+        constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+        constexpr std::uint64_t Sixteen = 0x1010101010101010ULL;
+        constexpr std::uint64_t High = 0x8080808080808080ULL;
+        std::uint64_t words[4];
+        std::memcpy(words, bytes, sizeof words);
+        std::uint64_t any = 0;
+        for (const auto word : words) {
+            any |= ((word & Low7) + Sixteen) & word & High;
+        }
+        return any != 0;
+    }
+
+    void visitRange(std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (m_data[i] == 0xF0) {
+                matchSystemCodes(i);
+            } else if (m_data[i] == 0xFF && !m_namePosition && i + 1 < m_length && m_data[i + 1] == 0x03) {
+                m_namePosition = i;
+            }
+        }
+    }
+
+    void matchSystemCodes(std::size_t at) {
+        for (const auto& pattern : SystemCodePatterns) {
+            if (!m_found[pattern.code] && at + pattern.bytes.size() <= m_length &&
+                std::memcmp(m_data + at, pattern.bytes.data(), pattern.bytes.size()) == 0) {
+                m_found[pattern.code] = true;
+            }
+        }
+    }
+
+    const unsigned char* m_data;
+    std::size_t m_length;
+    std::array<bool, SystemCodeCount> m_found{};
+    std::optional<std::size_t> m_namePosition;
+};
+
+std::string trimSpaces(std::string text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The name's length is its one byte after FF 03; the text must end inside the MIDI data and
+// inside the buffer, else there is no title.
+std::string titleAt(const unsigned char* data, std::size_t length, std::size_t position, const MidiData& midi) {
+    if (position + 2 >= length) {
+        return {};
+    }
+    const std::size_t nameLength = data[position + 2];
+    const auto last = static_cast<std::int64_t>(position + 2 + nameLength);
+    if (nameLength == 0 || last >= static_cast<std::int64_t>(midi.start) + midi.size ||
+        last >= static_cast<std::int64_t>(length)) {
+        return {};
+    }
+    const auto* text = reinterpret_cast<const char*>(data + position + 3);
+    return trimSpaces(decodeGbk(std::string_view(text, nameLength)));
+}
+
+} // namespace
+
+void scanMidiBuffer(const unsigned char* data, std::size_t length, ScanRecord& record) {
+    const auto midi = locateMidiData(data, length);
+    if (!midi) {
+        return;
+    }
+    SignatureMatcher matcher(data, length);
+    matcher.run(midi->start);
+    record.MusicSize = midi->size;
+    record.Found = matcher.found();
+    record.CodeCount = 0;
+    for (const bool found : record.Found) {
+        record.CodeCount += found ? 1 : 0;
+    }
+    if (const auto position = matcher.namePosition()) {
+        record.Title = titleAt(data, length, *position, *midi);
+    }
+}
+
+} // namespace merovin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "scan/ScanRecord.h"
+
+#include <cstddef>
+
+namespace merovin {
+
+// Classifies the whole contents of a file already known to be a MIDI candidate: unwraps RIFF
+// RMID, checks the header, then sets MusicSize, CodeCount, Found and Title in one pass over
+// the bytes. A buffer that is not MIDI leaves those fields 0, false and empty.
+void scanMidiBuffer(const unsigned char* data, std::size_t length, ScanRecord& record);
+
+} // namespace merovin

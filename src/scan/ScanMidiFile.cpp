@@ -1,0 +1,70 @@
+#include "scan/ScanMidiFile.h"
+
+#include "platform/fs/FileAttributes.h"
+#include "platform/fs/FileExists.h"
+#include "platform/fs/FolderWalk.h"
+#include "platform/fs/RegularFile.h"
+#include "scan/AttributeText.h"
+#include "scan/ScanBuffer.h"
+
+#include <vector>
+
+namespace merovin {
+
+namespace {
+
+constexpr std::int64_t MinimumMidiCandidate = 15;
+// Sizes are 32-bit in the file formats the list deals with; larger files are never MIDI here.
+constexpr std::int64_t LargestReadableFile = (std::int64_t{1} << 31) - 1;
+// A buffer grown for an unusually large file is given back rather than kept for the next one.
+constexpr std::size_t LargestKeptBuffer = std::size_t{64} << 20;
+
+ScanRecord notScanned(const std::string& path) {
+    ScanRecord record;
+    record.Path = path;
+    record.CodeCount = -1;
+    return record;
+}
+
+int readAndClassify(const RegularFile& file, ScanRecord& record) {
+    thread_local std::vector<unsigned char> buffer;
+    std::size_t length = 0;
+    const int error = file.readAll(buffer, length);
+    if (error == 0) {
+        scanMidiBuffer(buffer.data(), length, record);
+    }
+    if (buffer.size() > LargestKeptBuffer) {
+        std::vector<unsigned char>().swap(buffer);
+    }
+    return error;
+}
+
+} // namespace
+
+int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan) {
+    record = notScanned(path);
+    if (!scan || !FileExists(path)) {
+        return 0;
+    }
+    RegularFile file;
+    if (const int error = file.open(path); error != 0) {
+        return error;
+    }
+    record.CodeCount = 0;
+    record.Attributes = attributeText(readFileAttributes(path));
+    record.FileSize = file.size();
+    if (record.FileSize < MinimumMidiCandidate || record.FileSize > LargestReadableFile || !hasMidiExtension(path)) {
+        return 0;
+    }
+    if (const int error = readAndClassify(file, record); error != 0) {
+        record = notScanned(path);
+        return error;
+    }
+    return 0;
+}
+
+void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan) {
+    scanMidiFileReportingError(path, record, scan);
+}
+
+} // namespace merovin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scan/ScanRecord.h"
+
+#include <string>
+
+namespace merovin {
+
+// Fills record for the file at path (native bytes). With scan false, or when FileExists does
+// not find the file, only Path is set and CodeCount is -1. The file is read once, whole, into
+// a buffer reused from call to call; a file that cannot be opened or read gets the not-scanned
+// record too.
+void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan);
+
+// As ScanMidiFile; returns 0, or the errno value when the file exists but could not be opened
+// or read, for callers that report such failures.
+int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan);
+
+} // namespace merovin

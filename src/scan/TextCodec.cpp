@@ -1,0 +1,137 @@
+#include "scan/TextCodec.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace merovin {
+
+namespace {
+
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+
+// One converter per thread, opened on first use: opening it costs far more than a title.
+class GbkConverter {
+public:
+    GbkConverter() : m_handle(::iconv_open("UTF-8", "GBK")) {}
+    ~GbkConverter() {
+        if (m_handle != invalidHandle()) {
+            ::iconv_close(m_handle);
+        }
+    }
+    GbkConverter(const GbkConverter&) = delete;
+    GbkConverter& operator=(const GbkConverter&) = delete;
+
+    // Converts all of bytes; returns how many bytes had to be replaced by U+FFFD.
+    std::size_t convert(std::string_view bytes, std::string& out) {
+        std::size_t replaced = 0;
+        ::iconv(m_handle, nullptr, nullptr, nullptr, nullptr);
+        auto* in = const_cast<char*>(bytes.data());
+        auto inLeft = bytes.size();
+        while (inLeft > 0) {
+            char chunk[256];
+            auto* outPtr = chunk;
+            auto outLeft = sizeof chunk;
+            const auto result = ::iconv(m_handle, &in, &inLeft, &outPtr, &outLeft);
+            out.append(chunk, static_cast<std::size_t>(outPtr - chunk));
+            if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                out += ReplacementCharacter;
+                ++in;
+                --inLeft;
+                ++replaced;
+            }
+        }
+        return replaced;
+    }
+
+private:
+    static iconv_t invalidHandle() { return reinterpret_cast<iconv_t>(-1); }
+
+    iconv_t m_handle;
+};
+
+std::size_t decodeGbkCounting(std::string_view bytes, std::string& out) {
+    thread_local GbkConverter converter;
+    return converter.convert(bytes, out);
+}
+
+// Length of the well-formed UTF-8 sequence starting at bytes[i], or 0 when there is none.
+std::size_t utf8SequenceLength(std::string_view bytes, std::size_t i) {
+    const auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const auto lead = byteAt(i);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size() || byteAt(i + 1) < low || byteAt(i + 1) > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byteAt(i + k) < 0x80 || byteAt(i + k) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+std::string utf8WithReplacements(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto length = utf8SequenceLength(bytes, i);
+        if (length == 0) {
+            out += ReplacementCharacter;
+            ++i;
+        } else {
+            out.append(bytes.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string decodeGbk(std::string_view bytes) {
+    std::string out;
+    decodeGbkCounting(bytes, out);
+    return out;
+}
+
+bool isValidUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto length = utf8SequenceLength(bytes, i);
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string displayText(std::string_view bytes) {
+    if (isValidUtf8(bytes)) {
+        return std::string(bytes);
+    }
+    std::string gbk;
+    if (decodeGbkCounting(bytes, gbk) == 0) {
+        return gbk;
+    }
+    return utf8WithReplacements(bytes);
+}
+
+} // namespace merovin
