@@ -1,0 +1,118 @@
+#include "platform/fs/FolderWalk.h"
+
+#include "fs/TempTree.h"
+
+#include <cerrno>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace merovin {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct Recorder {
+    std::vector<std::string> files;
+    std::vector<std::pair<std::string, int>> errors;
+    FolderWalkHooks hooks() {
+        return {[] { return true; }, [] { return true; }, [this](const std::string& f) { files.push_back(f); },
+                [this](const std::string& f, int e) { errors.emplace_back(f, e); }};
+    }
+};
+
+std::vector<std::string> relativeTo(const std::string& root, const std::vector<std::string>& paths) {
+    std::vector<std::string> relative;
+    for (const auto& p : paths) {
+        relative.push_back(p.rfind(root + "/", 0) == 0 ? p.substr(root.size() + 1) : "OUTSIDE:" + p);
+    }
+    return relative;
+}
+
+TEST(FolderWalk, ListsMidiEntriesInNameOrderFilesFirstAndEntersEachFolderOnce) {
+    testing::TempTree tree;
+    for (const char* name : {"b.MID", "a.mid", "C.rmi", "notes.txt", "song.midi", ".hidden.mid", "\xD6\xD0.mid",
+                             "d.mid/inner.mid", "sub/x.mid", ".hiddendir/h.mid"}) {
+        tree.write(name, "x");
+    }
+    tree.fifo("pipe.mid");
+    tree.link("nowhere.mid", "dangling.mid");
+    tree.link("..", "sub/loop");
+    tree.link("sub", "Alias");
+    tree.link("Alias", "sub/again");
+
+    Recorder recorder;
+    walkMidiFolder(tree.root() + "//", recorder.hooks());
+
+    EXPECT_THAT(relativeTo(tree.root(), recorder.files),
+                ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "dangling.mid", "pipe.mid", "\xD6\xD0.mid",
+                            ".hiddendir/h.mid", "Alias/x.mid", "d.mid/inner.mid"));
+    EXPECT_THAT(recorder.errors, IsEmpty());
+}
+
+TEST(FolderWalk, ReportsAFolderThatCannotBeRead) {
+    testing::TempTree tree;
+    Recorder recorder;
+    walkMidiFolder(tree.path("missing"), recorder.hooks());
+    walkMidiFolder(tree.write("file.mid", "x"), recorder.hooks());
+    EXPECT_THAT(recorder.files, IsEmpty());
+    EXPECT_THAT(recorder.errors,
+                ElementsAre(std::pair(tree.path("missing/"), ENOENT), std::pair(tree.path("file.mid/"), ENOTDIR)));
+}
+
+TEST(FolderWalk, SkipsAnUnreadableSubFolderAndGoesOn) {
+    testing::TempTree tree;
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop this process";
+    }
+    tree.write("a/x.mid", "x");
+    tree.write("b/y.mid", "x");
+    ::chmod(tree.path("a").c_str(), 0);
+    Recorder recorder;
+    walkMidiFolder(tree.root(), recorder.hooks());
+    EXPECT_THAT(relativeTo(tree.root(), recorder.files), ElementsAre("b/y.mid"));
+    EXPECT_THAT(recorder.errors, ElementsAre(std::pair(tree.path("a/"), EACCES)));
+}
+
+TEST(FolderWalk, KeepGoingIsAskedBeforeEachFileAndFolderAndEndsTheWholeWalk) {
+    testing::TempTree tree;
+    tree.write("a/x.mid", "x");
+    tree.write("y.mid", "x");
+    for (int stopAt = 1; stopAt <= 4; ++stopAt) {
+        Recorder recorder;
+        auto hooks = recorder.hooks();
+        int asked = 0;
+        hooks.keepGoing = [&] { return ++asked < stopAt; };
+        walkMidiFolder(tree.root(), hooks);
+        const std::vector<std::vector<std::string>> expected = {{}, {"y.mid"}, {"y.mid"}, {"y.mid", "a/x.mid"}};
+        EXPECT_EQ(relativeTo(tree.root(), recorder.files), expected[static_cast<std::size_t>(stopAt - 1)]) << stopAt;
+        EXPECT_EQ(asked, std::min(stopAt, 3)) << stopAt;
+    }
+}
+
+TEST(FolderWalk, DescendIsAskedAfterEachFolderSoAChangeTakesEffectMidWalk) {
+    testing::TempTree tree;
+    tree.write("a/x.mid", "x");
+    tree.write("a/b/deep.mid", "x");
+    tree.write("c/z.mid", "x");
+    Recorder recorder;
+    auto hooks = recorder.hooks();
+    hooks.descend = [&] { return recorder.files.empty(); };
+    walkMidiFolder(tree.root(), hooks);
+    EXPECT_THAT(relativeTo(tree.root(), recorder.files), ElementsAre("a/x.mid", "c/z.mid"));
+}
+
+TEST(FolderWalk, MidiExtensionIgnoresCase) {
+    const struct {
+        const char* name;
+        bool midi;
+    } cases[] = {{"a.mid", true},  {"A.MID", true}, {"x.Rmi", true},   {".mid", true}, {"a.midi", false},
+                 {"a.kar", false}, {"mid", false},  {"a.mid ", false}, {"amid", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasMidiExtension(c.name), c.midi) << c.name;
+    }
+}
+
+} // namespace
+} // namespace merovin
