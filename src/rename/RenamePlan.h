@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rename/RenamePattern.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace merovin {
+
+// One selected row as the renaming sees it.
+struct RenameSource {
+    std::string key;         // the file's full path, native bytes
+    std::string title;       // UTF-8
+    std::string displayName; // the file name as the list shows it, UTF-8
+    std::int32_t index = 0;  // the row's position in the list, from 1
+};
+
+enum class PlannedStep {
+    Rename,
+    Unchanged, // the pattern gives the name the file already has, or no usable name at all
+    Clash,     // another selected file holds or takes the same name; this one stays as it is
+};
+
+struct PlannedRename {
+    std::string oldKey;
+    std::string newKey;
+    std::string newName; // the new file name alone, as the dialog shows it
+    PlannedStep step = PlannedStep::Rename;
+};
+
+// Every old and new name, worked out before anything on disk changes, in the order of sources.
+std::vector<PlannedRename> planRenames(const RenamePattern& pattern, std::span<const RenameSource> sources);
+
+} // namespace merovin
