@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace merovin {
+
+// Why a file operation failed, in the user's words.
+std::string errorText(int errnoValue);
+
+} // namespace merovin

@@ -1,0 +1,64 @@
+#include "fileops/MoveCommand.h"
+
+#include "fileops/MoveFile.h"
+#include "list/ListModel.h"
+#include "list/WorkState.h"
+#include "platform/UserDialogs.h"
+#include "platform/fs/FileExists.h"
+#include "scan/PathText.h"
+
+#include <filesystem>
+
+namespace merovin {
+
+MoveCommand::MoveCommand(ListContext context, FileSystem& fs) : m_context(context), m_fs(fs) {}
+
+void MoveCommand::moveRow(int index, const std::string& targetFolder, Counts& counts) {
+    ListModel& model = m_context.model;
+    const std::string destination = targetFolder + model.row(index).text();
+    if (FileExists(destination)) {
+        return;
+    }
+    // Another row already stands for that path: the list could not follow the file.
+    if (model.findRow(destination) != 0) {
+        ++counts.failed;
+        return;
+    }
+    const std::string source = model.row(index).key();
+    if (moveFileNoReplace(m_fs, source, destination).outcome != MoveOutcome::Moved) {
+        ++counts.failed;
+        return;
+    }
+    model.setKey(index, destination);
+    model.setTooltip(index, destination);
+    model.setCell(index, slotOf("path"), targetFolder);
+    ++counts.moved;
+}
+
+void MoveCommand::FileMove_Click() {
+    WorkState& work = m_context.work;
+    if (work.Busy) {
+        return;
+    }
+    work.BeginWork();
+    std::string target = m_context.dialogs.chooseFolder("请选择MIDI文件需迁移至的目录").value_or("");
+    std::error_code error;
+    if (!target.empty() && std::filesystem::is_directory(target, error)) {
+        EnsureTrailingSeparator(target);
+        Counts counts;
+        ListModel& model = m_context.model;
+        model.HighlightRow(0);
+        const int rows = model.count();
+        for (int i = 1; i <= rows; ++i) {
+            if (work.Busy && model.row(i).selected()) {
+                moveRow(i, target, counts);
+            }
+        }
+        m_context.dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin",
+                                     "成功处理" + std::to_string(counts.moved) + " 个文件，失败" +
+                                         std::to_string(counts.failed) + "个");
+    }
+    work.Busy = false;
+}
+
+} // namespace merovin

@@ -1,0 +1,123 @@
+#include "list/AddCommands.h"
+
+#include "list/ListModel.h"
+#include "list/WorkState.h"
+#include "platform/UserDialogs.h"
+#include "scan/PathText.h"
+#include "scan/TextCodec.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace merovin {
+
+namespace {
+
+bool isFolder(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+// Names of four characters or fewer cannot hold a MIDI file name and are skipped.
+bool longEnoughName(const std::string& name) {
+    std::size_t characters = 0;
+    for (const char c : displayText(name)) {
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return characters > 4;
+}
+
+using Icon = UserDialogs::Icon;
+using Buttons = UserDialogs::Buttons;
+
+} // namespace
+
+AddCommands::AddCommands(ListContext context, FileAdder& adder, AddOptions& options, std::string programFolder)
+    : DefaultFolder(programFolder), m_context(context), m_adder(adder), m_options(options),
+      m_programFolder(std::move(programFolder)) {}
+
+void AddCommands::addChosenFiles(const std::string& folder, const std::vector<std::string>& names) {
+    std::string prefix = folder;
+    EnsureTrailingSeparator(prefix);
+    m_context.work.ProcessedCount = 0;
+    m_context.model.HighlightRow(0);
+    for (const std::string& name : names) {
+        if (!m_context.work.Busy) {
+            break;
+        }
+        if (longEnoughName(name)) {
+            m_adder.AddFileToList(prefix + name, m_adder.scanOnAdd());
+        }
+    }
+}
+
+void AddCommands::File_Click() {
+    WorkState& work = m_context.work;
+    if (work.Busy) {
+        return;
+    }
+    work.BeginWork();
+    const auto chosen = m_context.dialogs.openFiles("请选择MIDI文件", "MIDI文件(*.mid;*.rmi)|*.mid;*.rmi", "mid");
+    if (chosen && !chosen->names.empty()) {
+        addChosenFiles(chosen->folder, chosen->names);
+    }
+    work.Busy = false;
+}
+
+void AddCommands::Folder1_Click() {
+    WorkState& work = m_context.work;
+    if (work.Busy) {
+        return;
+    }
+    work.BeginWork();
+    m_adder.showProcessedCount();
+    const auto folder = m_context.dialogs.chooseFolder("请选择要添加MIDI文件的目录");
+    if (folder && isFolder(*folder)) {
+        m_context.model.HighlightRow(0);
+        m_adder.AddFolderFiles(*folder);
+    }
+    work.Busy = false;
+}
+
+void AddCommands::Folder2_Click() {
+    WorkState& work = m_context.work;
+    if (work.Busy) {
+        return;
+    }
+    work.BeginWork();
+    m_context.model.HighlightRow(0);
+    m_adder.AddFolderFiles(DefaultFolder);
+    work.Busy = false;
+}
+
+void AddCommands::FolderDefault_Click() {
+    WorkState& work = m_context.work;
+    if (work.Busy) {
+        return;
+    }
+    work.BeginWork();
+    const std::string title = "目前默认目录是：“" + displayText(DefaultFolder) + "”\n请选择新的默认目录";
+    const auto folder = m_context.dialogs.chooseFolder(title);
+    if (folder && folder->empty()) {
+        DefaultFolder = m_programFolder;
+        m_context.dialogs.messageBox(Icon::Warning, Buttons::Ok, "错误", "设置默认目录有误，请重新设置");
+    } else if (folder) {
+        DefaultFolder = *folder;
+        m_context.dialogs.messageBox(Icon::Information, Buttons::Ok, "成功",
+                                     "设置默认目录成功\n" + displayText(DefaultFolder));
+    }
+    work.Busy = false;
+}
+
+void AddCommands::FolderAutoLoad_Click() {
+    if (m_options.FolderAutoLoad) {
+        m_options.FolderAutoLoad = false;
+        return;
+    }
+    const auto answer =
+        m_context.dialogs.messageBox(Icon::Question, Buttons::YesNo, "Merovin",
+                                     "这将可能导致耗费您启动本软件的时间\n\n确定要启动程序时自动载入默认目录？");
+    m_options.FolderAutoLoad = answer == UserDialogs::Answer::Yes;
+}
+
+} // namespace merovin

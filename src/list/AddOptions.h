@@ -1,0 +1,12 @@
+#pragma once
+
+namespace merovin {
+
+// The three menu check marks that steer adding; the check mark is the option.
+struct AddOptions {
+    bool FolderSub = false;      // "遍历子目录": walk sub-folders too
+    bool AddScan = true;         // "添加时不扫描": add without scanning
+    bool FolderAutoLoad = false; // "启动程序时自动载入默认目录"
+};
+
+} // namespace merovin

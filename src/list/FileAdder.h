@@ -1,0 +1,44 @@
+#pragma once
+
+#include "list/AddOptions.h"
+#include "list/ListContext.h"
+
+#include <functional>
+#include <string>
+
+namespace merovin {
+
+struct ScanRecord;
+
+// The one road into the list (AddFileToList) and the folder walk that feeds it, with the two
+// counter labels under the player.
+class FileAdder {
+public:
+    FileAdder(ListContext context, AddOptions& options);
+
+    // Scans the file (when scan is true), adds or refreshes its row, drops the row when the
+    // file is not there, updates the counters and lets the window handle its events.
+    void AddFileToList(const std::string& path, bool scan);
+    // Adds the MIDI files of folder (and below it while FolderSub is checked) until Busy clears.
+    void AddFolderFiles(std::string folder);
+
+    // The scan flag the adding commands pass: the opposite of AddScan.
+    bool scanOnAdd() const { return !m_options.AddScan; }
+
+    const std::string& TipNow() const { return m_tipNow; }
+    const std::string& TipTotal() const { return m_tipTotal; }
+    void showProcessedCount();
+    // Called whenever TipNow or TipTotal changes.
+    void setCountersChanged(std::function<void()> callback) { m_countersChanged = std::move(callback); }
+
+private:
+    void writeScannedCells(int index, const ScanRecord& record);
+
+    ListContext m_context;
+    AddOptions& m_options;
+    std::string m_tipNow = "0";
+    std::string m_tipTotal = "0";
+    std::function<void()> m_countersChanged;
+};
+
+} // namespace merovin

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace merovin {
+
+enum class Alignment { Left, Right, Centre };
+
+// One column as the list is designed: the key is how every other piece addresses it.
+struct ColumnDefinition {
+    std::string_view key;
+    std::string_view caption;
+    Alignment alignment;
+};
+
+inline constexpr int ColumnCount = 18;
+inline constexpr int DefaultColumnWidth = 45; // pixels
+inline constexpr int NoSlot = 0;              // the first column shows the row's own text, not a cell
+
+// In index order (index = position + 1); column n > 1 takes cell slot n - 1.
+inline constexpr std::array<ColumnDefinition, ColumnCount> ColumnDefinitions = {{
+    {"file", "文件", Alignment::Left},
+    {"path", "路径", Alignment::Left},
+    {"title", "标题", Alignment::Left},
+    {"notdefined", "无定义", Alignment::Centre},
+    {"gm", "GM", Alignment::Centre},
+    {"gm2", "GM2", Alignment::Centre},
+    {"gs", "GS", Alignment::Centre},
+    {"xg", "XG", Alignment::Centre},
+    {"cme", "CME", Alignment::Centre},
+    {"sc88s", "SC-88sng", Alignment::Centre},
+    {"sc88d", "SC-88dbl", Alignment::Centre},
+    {"native", "Native", Alignment::Centre},
+    {"tt1", "Tt-1", Alignment::Centre},
+    {"tg300", "TG300", Alignment::Centre},
+    {"time", "时长", Alignment::Right},
+    {"musicsize", "有效体积", Alignment::Right},
+    {"filesize", "文件体积", Alignment::Right},
+    {"attr", "属性", Alignment::Right},
+}};
+
+inline constexpr int CellSlotCount = ColumnCount - 1;
+
+// The 1-based index of the column with this key; 0 when there is none.
+constexpr int columnIndexOf(std::string_view key) {
+    for (int i = 0; i < ColumnCount; ++i) {
+        if (ColumnDefinitions[static_cast<std::size_t>(i)].key == key) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+// The cell slot (1..17) of the column with this key; NoSlot for `file` or an unknown key.
+constexpr int slotOf(std::string_view key) {
+    const int index = columnIndexOf(key);
+    return index > 1 ? index - 1 : NoSlot;
+}
+
+} // namespace merovin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "list/AddCommands.h"
+#include "list/AddOptions.h"
+#include "list/EditCommands.h"
+#include "list/FileAdder.h"
+#include "list/ListContext.h"
+#include "list/SearchCommands.h"
+#include "list/SortCommand.h"
+
+#include <string>
+
+namespace merovin {
+
+// Every command on the list, sharing one set of adding options: what a window composes.
+struct ListCommands {
+    ListCommands(ListContext context, std::string programFolder)
+        : adder(context, options), add(context, adder, options, std::move(programFolder)), edit(context, adder),
+          sort(context), search(context) {}
+
+    AddOptions options;
+    FileAdder adder;
+    AddCommands add;
+    EditCommands edit;
+    SortCommand sort;
+    SearchCommands search;
+};
+
+} // namespace merovin

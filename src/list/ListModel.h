@@ -1,0 +1,81 @@
+#pragma once
+
+#include "list/CellColour.h"
+#include "list/ListColumns.h"
+#include "list/ListObserver.h"
+#include "list/ListRow.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace merovin {
+
+// The list as plain data: eighteen keyed columns and the rows, keyed by native path bytes.
+// Rows are addressed by their 1-based index in the current order; a key finds its row in
+// constant time. Positions change only by append, reorder and removal.
+class ListModel {
+public:
+    struct Column {
+        ColumnDefinition definition;
+        std::string caption;
+        int width = DefaultColumnWidth;
+    };
+
+    ListModel();
+
+    void addObserver(ListObserver* observer);
+    void removeObserver(ListObserver* observer);
+
+    int count() const { return static_cast<int>(m_rows.size()); }
+    // Appends a row under key and returns its index; 0 when a row already has that key.
+    int addRow(const std::string& key);
+    // The index of the row with that key; 0 when there is none.
+    int findRow(std::string_view key) const;
+    const ListRow& row(int index) const { return *m_rows[static_cast<std::size_t>(index - 1)]; }
+    void removeRow(int index);
+    void clear();
+    // Removes the selected rows among first..last in one pass; the rest keep their order.
+    void removeSelected(int first, int last);
+    // Rows in the order given: order[k] is the old index of the row that becomes index k + 1.
+    void reorder(const std::vector<int>& order);
+
+    // False when another row already has the new key; the row then keeps its own.
+    bool setKey(int index, const std::string& key);
+    void setText(int index, std::string text);
+    void setTooltip(int index, std::string tooltip);
+    void setCell(int index, int slot, std::string text);
+    void setCellColour(int index, int slot, CellColour colour);
+    void setSelected(int index, bool selected);
+    void selectAll();
+
+    // Case-folded title cell and key for the keyword search, kept until either changes.
+    const std::string& foldedTitle(int index) const;
+    const std::string& foldedKey(int index) const;
+
+    const Column& column(int index) const { return m_columns[static_cast<std::size_t>(index - 1)]; }
+    void setCaption(int column, std::string caption);
+    void setWidth(int column, int width);
+
+    // Which position carries the row band (0 for none); it stays with the position, not the file.
+    void HighlightRow(int row);
+    int highlightedRow() const { return m_highlightedRow; }
+    void makeVisible(int index);
+
+private:
+    ListRow& mutableRow(int index) { return *m_rows[static_cast<std::size_t>(index - 1)]; }
+    void renumberFrom(int index);
+    void buildFolded(const ListRow& row) const;
+    template <typename Call> void notify(const Call& call);
+    void removeRangeNotified(int first, int last);
+
+    std::vector<Column> m_columns;
+    std::vector<std::unique_ptr<ListRow>> m_rows;
+    std::unordered_map<std::string_view, ListRow*> m_byKey; // views into each row's own key
+    std::vector<ListObserver*> m_observers;
+    int m_highlightedRow = 0;
+};
+
+} // namespace merovin
