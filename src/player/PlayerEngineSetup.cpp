@@ -1,0 +1,57 @@
+#include "player/Player.h"
+
+#include <utility>
+
+namespace merovin {
+
+namespace {
+constexpr std::int32_t ChannelGroups = 1024;
+constexpr std::int32_t MasterVolume = -128;
+} // namespace
+
+Player::Player(PlayerServices services) : m_services(std::move(services)) {}
+
+void Player::InitMusicEngine(bool skipPortList) {
+    m_view.windowTitle = std::string(ProductName) + " 系统初始化，请稍候……";
+    ReleaseMusic();
+    m_engine.MusicRoot = m_services.engine.createRoot();
+    m_engine.MusicLoader = m_engine.MusicRoot->createLoader();
+    m_engine.MusicPerformance = m_engine.MusicRoot->createPerformance();
+    auto& performance = *m_engine.MusicPerformance;
+    performance.initialise();
+    if (!skipPortList) {
+        m_view.musicPortEntries.assign(1, DefaultPortEntry);
+        m_view.musicPortSelected = 0;
+        const std::int32_t count = performance.portCount();
+        for (std::int32_t port = 1; port <= count; ++port) {
+            m_view.musicPortEntries.push_back(performance.portName(port));
+        }
+    }
+    const int selected = m_view.musicPortSelected;
+    const bool valid = selected >= 0 && selected < static_cast<int>(m_view.musicPortEntries.size());
+    m_view.musicPortTooltip = valid ? m_view.musicPortEntries[static_cast<std::size_t>(selected)] : std::string();
+    performance.selectPort(valid ? selected : 0, ChannelGroups);
+    performance.setAutomaticInstrumentDownload(true);
+    performance.setMasterVolume(MasterVolume);
+    m_services.events.processEvents();
+    m_view.windowTitle = ProductName;
+}
+
+// Drops the references only; stopping is the caller's business.
+void Player::ReleaseMusic() {
+    m_engine.MusicSegmentState.reset();
+    m_engine.MusicSegment.reset();
+    m_engine.MusicPerformance.reset();
+    m_engine.MusicLoader.reset();
+    m_engine.MusicRoot.reset();
+}
+
+void Player::MusicPort_Click(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(m_view.musicPortEntries.size())) {
+        return;
+    }
+    m_view.musicPortSelected = entry;
+    InitMusicEngine(true);
+}
+
+} // namespace merovin

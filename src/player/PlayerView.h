@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace merovin {
+
+inline constexpr const char* ProductName = "Merovin";
+inline constexpr const char* DefaultPortEntry = "请选择播放端口(默认：DX模仿)";
+inline constexpr const char* ZeroTimeLabel = "0:00:00.000";
+// Left edge of SliderFore (twips, relative to FrameSlider) at the start and at the end of a song.
+inline constexpr float SliderEmptyLeft = -4485.0F;
+inline constexpr float SliderFullLeft = 0.0F;
+
+// The state of every control the player changes; the window draws it after each handler.
+// Captions of MusicName hold native path bytes: the window decodes them for display.
+struct PlayerView {
+    std::string windowTitle = ProductName;
+    bool playPlayEnabled = true;
+    bool musicPortEnabled = true;
+    std::vector<std::string> musicPortEntries;
+    int musicPortSelected = -1;
+    std::string musicPortTooltip;
+    bool musicTimerOn = false;
+    std::string musicNameCaption;
+    std::string musicNameTooltip;
+    std::string timePass = ZeroTimeLabel;
+    std::string timeEnd = ZeroTimeLabel;
+    std::string musicSpeed;
+    std::string musicTempo;
+    float sliderForeLeft = SliderEmptyLeft;
+    bool playRollChecked = true;
+    bool playRandomChecked = true;
+};
+
+} // namespace merovin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "player/MusicEngine.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace merovin::test {
+
+// A song the fake loader knows: its length and its tempo and signature maps (segment time).
+struct FakeSong {
+    MusicTime length = 0;
+    std::map<MusicTime, double> tempos{{0, 120.0}};
+    std::map<MusicTime, MusicTimeSignature> signatures{{0, MusicTimeSignature{}}};
+};
+
+// What every fake engine object shares: the script the test writes and the record of calls.
+struct FakeMusicWorld {
+    std::vector<std::string> ports;
+    std::map<std::string, FakeSong> songs; // by path; any other path fails to load
+    MusicOutputStatus status;
+    MusicTime musicTime = 0; // driven by the test
+    std::vector<std::string> calls;
+    int rootsCreated = 0;
+    int selectedPort = -1;
+    int playingId = 0; // the segment state that plays; 0 for none
+    int lastStateId = 0;
+
+    void endSong() { playingId = 0; }
+    int count(const std::string& call) const;
+};
+
+class FakeMusicSystem : public MusicSystem {
+public:
+    FakeMusicWorld world;
+    std::shared_ptr<MusicRoot> createRoot() override;
+};
+
+} // namespace merovin::test

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "FakeMusicEngine.h"
+#include "player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace merovin::test {
+
+class FakeClock : public PlayerClock {
+public:
+    float now = 36000.0F;
+    std::vector<int> sleeps;
+    float secondsSinceMidnight() override { return now >= 86400.0F ? now - 86400.0F : now; }
+    void sleepMilliseconds(int milliseconds) override { sleeps.push_back(milliseconds); }
+};
+
+class FakeList : public PlayerList {
+public:
+    std::vector<std::string> keys;
+    int selected = 0; // index into keys; -1 for none
+    std::map<std::string, std::string> timeCells;
+
+    std::int32_t rowCount() const override { return static_cast<std::int32_t>(keys.size()); }
+    std::optional<std::string> selectedKey() const override {
+        if (selected < 0 || selected >= rowCount()) {
+            return std::nullopt;
+        }
+        return keys[static_cast<std::size_t>(selected)];
+    }
+    std::optional<std::string> timeCell(const std::string& key) const override {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            return std::nullopt;
+        }
+        const auto cell = timeCells.find(key);
+        return cell == timeCells.end() ? std::string() : cell->second;
+    }
+    void setTimeCell(const std::string& key, const std::string& text) override {
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            timeCells[key] = text;
+        }
+    }
+};
+
+class FakeDialogs : public UserDialogs {
+public:
+    std::vector<std::string> messages;
+    Answer messageBox(Icon, Buttons, const std::string&, const std::string& text) override {
+        messages.push_back(text);
+        return Answer::Ok;
+    }
+    std::optional<OpenFilesResult> openFiles(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+class FakeEvents : public EventYield {
+public:
+    std::function<void()> hook;
+    int count = 0;
+    void processEvents() override {
+        ++count;
+        if (hook) {
+            auto once = std::move(hook);
+            hook = nullptr;
+            once();
+        }
+    }
+};
+
+// A player over fakes, with two songs in the list: a.mid (selected) and b.mid.
+class PlayerFixture : public ::testing::Test {
+public:
+    FakeMusicSystem engine;
+    FakeMusicWorld& world = engine.world;
+    FakeList list;
+    WorkState work;
+    FakeClock clock;
+    FakeDialogs dialogs;
+    FakeEvents events;
+    std::set<std::string> files{"/music/a.mid", "/music/b.mid"};
+    Player player{PlayerServices{engine, list, work, clock, dialogs, events,
+                                 [this](const std::string& path) { return files.count(path) > 0; },
+                                 [](const std::string& path) { return path; }}};
+
+    PlayerFixture() {
+        list.keys = {"/music/a.mid", "/music/b.mid"};
+        world.songs["/music/a.mid"] = FakeSong{307200};
+        world.songs["/music/b.mid"] = FakeSong{7680};
+        player.InitMusicEngine(false);
+        world.calls.clear();
+    }
+
+    // Lets the song play on for seconds at tempo, then runs one timer tick.
+    void playFor(float seconds, double tempo = 120.0) {
+        clock.now += seconds;
+        world.musicTime += static_cast<MusicTime>(seconds * tempo * TicksPerQuarter / 60.0);
+        player.MusicTimer_Timer();
+    }
+    // Ticks every 128 ms for about seconds.
+    void tickFor(float seconds, double tempo = 120.0) {
+        for (float done = 0.0F; done < seconds; done += 0.128F) {
+            playFor(0.128F, tempo);
+        }
+    }
+    bool playing() const { return player.engine().MusicSegment && !player.state().Paused; }
+};
+
+} // namespace merovin::test
