@@ -1,0 +1,77 @@
+#include "scan/ScanMidiFile.h"
+
+#include "ReferenceScan.h"
+#include "platform/fs/FolderWalk.h"
+#include "scan/SystemCodes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
+
+namespace merovin {
+namespace {
+
+const std::string Corpus = MEROVIN_CORPUS_DIR;
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(CorpusScan, EveryFileAgreesWithOneSearchPerPattern) {
+    int scanned = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Corpus)) {
+        const auto path = entry.path().string();
+        if (!entry.is_regular_file() || entry.path().filename().string().front() == '.') {
+            continue;
+        }
+        ScanRecord record;
+        ScanMidiFile(path, record, true);
+        ScanRecord expected;
+        const auto bytes = readAll(path);
+        if (record.FileSize > 14 && hasMidiExtension(path)) {
+            testing::referenceScan(bytes, expected);
+        }
+        EXPECT_EQ(record.Found, expected.Found) << path;
+        EXPECT_EQ(record.MusicSize, expected.MusicSize) << path;
+        EXPECT_EQ(record.Title, expected.Title) << path;
+        EXPECT_EQ(record.FileSize, static_cast<std::int64_t>(bytes.size())) << path;
+        ++scanned;
+    }
+    EXPECT_GT(scanned, 500);
+}
+
+TEST(CorpusScan, KnownSongsCarryTheirCodesAndTitles) {
+    const struct {
+        const char* path;
+        std::vector<std::string_view> keys;
+        std::int64_t musicSize;
+        const char* title;
+    } cases[] = {
+        {"sakuramml/doc/kouza/pic/test_reset.mid", {"gs", "xg"}, 97, ""},
+        {"jazz-soft-test-midi-files/midi/test-xg-doggy-40-00-30.mid", {"xg"}, 197, "XG Doggy"},
+        {"jazz-soft-test-midi-files/midi/test-sysex-7e-09-03-gm2-enable.mid", {"gm2"}, 220, "GM2 System On"},
+        {"seq66/contrib/midi/Dixie04.mid", {"gm"}, 22001, "Dixie04"},
+        {"kovaxis-midly/test-asset/Beethoven.rmi", {}, 91570, "Flute"},
+        {"spessasynth-demo-songs/demo_songs/Hybrid song 2_20.rmi", {"gs"}, 111030, "Hybrid song 2:20"},
+    };
+    for (const auto& c : cases) {
+        ScanRecord record;
+        ScanMidiFile(Corpus + "/" + c.path, record, true);
+        std::vector<std::string_view> keys;
+        for (std::size_t i = 0; i < SystemCodeCount; ++i) {
+            if (record.Found[i]) {
+                keys.push_back(SystemCodeKeys[i]);
+            }
+        }
+        EXPECT_EQ(keys, c.keys) << c.path;
+        EXPECT_EQ(record.CodeCount, static_cast<int>(c.keys.size())) << c.path;
+        EXPECT_EQ(record.MusicSize, c.musicSize) << c.path;
+        EXPECT_EQ(record.Title, c.title) << c.path;
+    }
+}
+
+} // namespace
+} // namespace merovin

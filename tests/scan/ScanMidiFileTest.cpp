@@ -1,0 +1,137 @@
+#include "scan/ScanMidiFile.h"
+
+#include "MidiBytes.h"
+#include "fs/TempTree.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+namespace merovin {
+namespace {
+
+using namespace std::string_literals;
+using testing::smf;
+
+const auto GmBody = "\xF0\x05\x7E\x7F\x09\x01\xF7\0\xFF\x03\x04Song"s;
+
+void expectNotScanned(const ScanRecord& record, const std::string& path) {
+    EXPECT_EQ(record.Path, path);
+    EXPECT_EQ(record.CodeCount, -1) << path;
+    EXPECT_EQ(record.Title, "");
+    EXPECT_EQ(record.MusicSize, 0);
+    EXPECT_EQ(record.FileSize, 0);
+    EXPECT_EQ(record.Attributes, "");
+    EXPECT_EQ(record.Found, (std::array<bool, 10>{}));
+}
+
+TEST(ScanMidiFile, ReadsOnlyMidiNamesLongerThanFourteenBytes) {
+    testing::TempTree tree;
+    const auto midi = smf(GmBody);
+    const auto size = static_cast<std::int64_t>(midi.size());
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::int64_t musicSize;
+        int codeCount;
+        std::string title;
+    } cases[] = {
+        {"SONG.MID", midi, size, 1, "Song"},
+        {"song.Rmi", midi, size, 1, "Song"},
+        {"song.midi", midi, 0, 0, ""},
+        {"song.kar", midi, 0, 0, ""},
+        {"fourteen.mid", "MThd\0\0\0\6\0\0\0\1\0\x60"s, 0, 0, ""},
+        {"fifteen.mid", "MThd\0\0\0\6\0\0\0\1\0\x60\0"s, 15, 0, ""},
+        {"empty.mid", "", 0, 0, ""},
+        {"wrapped.rmi", testing::rmid(midi, 1000), 1000, 1, "Song"},
+        {"header8.mid", "MThd\0\0\0\x08\0\0\0\1\0\x60\0\0"s + GmBody, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const auto path = tree.write(c.name, c.bytes);
+        ScanRecord record;
+        EXPECT_EQ(scanMidiFileReportingError(path, record, true), 0);
+        EXPECT_EQ(record.Path, path);
+        EXPECT_EQ(record.FileSize, static_cast<std::int64_t>(c.bytes.size())) << c.name;
+        EXPECT_EQ(record.MusicSize, c.musicSize) << c.name;
+        EXPECT_EQ(record.CodeCount, c.codeCount) << c.name;
+        EXPECT_EQ(record.Found[0], c.codeCount == 1) << c.name;
+        EXPECT_EQ(record.Title, c.title) << c.name;
+        EXPECT_EQ(record.Attributes, "") << c.name;
+    }
+}
+
+TEST(ScanMidiFile, LeavesFilesThatAreNotFoundOrNotAskedForUnscanned) {
+    testing::TempTree tree;
+    const auto readOnly = tree.write("ro.mid", smf(GmBody));
+    ::chmod(readOnly.c_str(), 0444);
+    const auto paths = {tree.write(".hidden.mid", smf(GmBody)), tree.path("missing.mid"), tree.folder("dir.mid"),
+                        tree.fifo("pipe.mid"), tree.link("nowhere.mid", "dangling.mid")};
+    for (const auto& path : paths) {
+        ScanRecord record;
+        EXPECT_EQ(scanMidiFileReportingError(path, record, true), 0);
+        expectNotScanned(record, path);
+    }
+    ScanRecord record;
+    record.Title = "left over";
+    record.Found[3] = true;
+    ScanMidiFile(readOnly, record, false);
+    expectNotScanned(record, readOnly);
+}
+
+TEST(ScanMidiFile, DescribesAttributesOfTheFile) {
+    testing::TempTree tree;
+    const auto readOnly = tree.write("ro.mid", smf(GmBody));
+    ::chmod(readOnly.c_str(), 0444);
+    const struct {
+        std::string path;
+        std::string attributes;
+    } cases[] = {
+        {readOnly, "只读"},
+        {tree.link("ro.mid", "link-ro.mid"), "别名|只读"},
+        {tree.link(tree.write("plain.mid", smf(GmBody)), "link.mid"), "别名"},
+    };
+    for (const auto& c : cases) {
+        ScanRecord record;
+        ScanMidiFile(c.path, record, true);
+        EXPECT_EQ(record.Attributes, c.attributes) << c.path;
+        EXPECT_EQ(record.CodeCount, 1) << c.path;
+    }
+}
+
+TEST(ScanMidiFile, AFileThatCannotBeOpenedKeepsTheUnscannedRecordAndReportsWhy) {
+    testing::TempTree tree;
+    const auto path = testing::unopenableFile(tree, "locked.mid");
+    if (path.empty()) {
+        GTEST_SKIP() << "no file on this system refuses to open";
+    }
+    ScanRecord record;
+    EXPECT_EQ(scanMidiFileReportingError(path, record, true), EACCES);
+    expectNotScanned(record, path);
+}
+
+TEST(ScanMidiFile, AFileOfTwoGibibytesIsNotReadAndNotMidi) {
+    testing::TempTree tree;
+    const auto path = tree.write("huge.mid", smf(GmBody));
+    ASSERT_EQ(::truncate(path.c_str(), std::int64_t{1} << 31), 0);
+    ScanRecord record;
+    EXPECT_EQ(scanMidiFileReportingError(path, record, true), 0);
+    EXPECT_EQ(record.FileSize, std::int64_t{1} << 31);
+    EXPECT_EQ(record.MusicSize, 0);
+    EXPECT_EQ(record.CodeCount, 0);
+}
+
+TEST(ScanMidiFile, ReusesItsBufferWithoutCarryingBytesOver) {
+    testing::TempTree tree;
+    const auto large = tree.write("large.mid", smf(std::string(5000, '\x40') + GmBody));
+    const auto small = tree.write("small.mid", smf("\x40\x40"));
+    ScanRecord first;
+    ScanMidiFile(large, first, true);
+    ScanRecord second;
+    ScanMidiFile(small, second, true);
+    EXPECT_EQ(first.CodeCount, 1);
+    EXPECT_EQ(second.CodeCount, 0);
+    EXPECT_EQ(second.Title, "");
+}
+
+} // namespace
+} // namespace merovin

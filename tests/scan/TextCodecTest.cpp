@@ -1,0 +1,79 @@
+#include "scan/TextCodec.h"
+
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace merovin {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(TextCodec, DecodesGbkReplacingEachBadByte) {
+    std::setlocale(LC_ALL, "C");
+    const struct {
+        std::string bytes, utf8;
+    } cases[] = {
+        {"Plain", "Plain"},
+        {"\xD6\xD0\xCE\xC4", "中文"},
+        {"\x80", "€"},
+        {"\xFF", "\uFFFD"},
+        {"a\xFF"
+         "b",
+         "a\uFFFDb"},
+        {"\x81\x20", "\uFFFD "}, // a lead byte without its trail byte
+        {"\xD6", "\uFFFD"},      // cut off at the end
+        {"\xD6\xD0\xFF\xCE\xC4", "中\uFFFD文"},
+        {"\x82\xB1\x82\xF1", "\u5059\u50AB"}, // Shift_JIS text reads as other characters, not nothing
+        {"a\0b"s, "a\0b"s},
+        {std::string(1000, '\xFF'),
+         [] {
+             std::string s;
+             for (int i = 0; i < 1000; ++i) {
+                 s += "\uFFFD";
+             }
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decodeGbk(c.bytes), c.utf8) << ::testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(TextCodec, DisplayTextPrefersUtf8ThenGbk) {
+    const struct {
+        std::string bytes, shown;
+    } cases[] = {
+        {"歌曲.mid", "歌曲.mid"},
+        {"\xB8\xE8\xC7\xFA.mid", "歌曲.mid"},
+        {"\xFF\xFE.mid", "\uFFFD\uFFFD.mid"},
+        {"\xC3\xA9\xFF", "é\uFFFD"}, // neither: the valid UTF-8 stays, the bad byte is replaced
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(displayText(c.bytes), c.shown) << ::testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(TextCodec, ValidUtf8RejectsOverlongSurrogatesAndTruncation) {
+    const struct {
+        std::string bytes;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"abc", true},
+        {"é", true},
+        {"\U0010FFFF", true},
+        {"\xC0\xAF", false},
+        {"\xE0\x80\xAF", false},
+        {"\xED\xA0\x80", false},
+        {"\xF4\x90\x80\x80", false},
+        {"\xE4\xB8", false},
+        {"\x80", false},
+        {"\xF8\x88\x80\x80\x80", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);
+    }
+}
+
+} // namespace
+} // namespace merovin
