@@ -1,0 +1,47 @@
+#include "report/CsvReport.h"
+
+namespace merovin {
+namespace {
+
+bool looksLikeFormula(std::string_view cell) {
+    return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
+}
+
+// Every line gets one field per column, so that a short row still lines up.
+void appendLine(std::string& out, const std::vector<std::string>& cells, std::size_t columns) {
+    for (std::size_t i = 0; i < columns; ++i) {
+        if (i > 0)
+            out += ',';
+        if (i < cells.size())
+            out += csvField(cells[i]);
+    }
+    out += "\r\n";
+}
+
+} // namespace
+
+std::string csvField(std::string_view cell) {
+    std::string text = looksLikeFormula(cell) ? "'" + std::string(cell) : std::string(cell);
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+std::string renderCsvReport(const ReportTable& table) {
+    std::string out = "\xEF\xBB\xBF";
+    std::vector<std::string> captions;
+    for (const ReportColumn& column : table.columns)
+        captions.push_back(column.caption);
+    appendLine(out, captions, captions.size());
+    for (const auto& row : table.rows)
+        appendLine(out, row, captions.size());
+    return out;
+}
+
+} // namespace merovin

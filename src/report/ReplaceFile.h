@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace merovin {
+
+struct WriteOutcome {
+    bool ok = false;
+    std::string reason; // the system's words for the failure; empty on success
+};
+
+// Writes bytes to a temporary file beside path and renames it over path, so that a failed
+// write never leaves a half-written file behind nor spoils the one that was there. An existing
+// file's permissions are kept.
+WriteOutcome replaceFileContents(const std::string& path, std::string_view bytes);
+
+} // namespace merovin
