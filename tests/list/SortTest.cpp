@@ -1,0 +1,103 @@
+#include "ListFakes.h"
+
+#include "list/ListCommands.h"
+
+#include <gtest/gtest.h>
+
+namespace merovin {
+namespace {
+
+using testing::ListFixture;
+
+class SortTest : public ::testing::Test, public ListFixture {
+protected:
+    ListCommands commands{context, "/program"};
+
+    void addRow(const std::string& key, std::string_view columnKey, const std::string& text) {
+        const int index = model.addRow(key);
+        model.setText(index, key.substr(key.rfind('/') + 1));
+        if (columnKey != "file") {
+            model.setCell(index, slotOf(columnKey), text);
+        }
+    }
+    std::vector<std::string> column(std::string_view columnKey) const {
+        std::vector<std::string> texts;
+        for (int i = 1; i <= model.count(); ++i) {
+            texts.push_back(cell(i, columnKey));
+        }
+        return texts;
+    }
+    std::string caption(std::string_view columnKey) const { return model.column(columnIndexOf(columnKey)).caption; }
+    void click(std::string_view columnKey) { commands.sort.MusicTable_ColumnClick(columnIndexOf(columnKey)); }
+};
+
+TEST_F(SortTest, CaptionMarkersFollowTheClicks) {
+    click("title");
+    EXPECT_EQ(caption("title"), "标题 △");
+    click("title");
+    EXPECT_EQ(caption("title"), "标题 ▽");
+    click("gm");
+    EXPECT_EQ(caption("title"), "标题");
+    EXPECT_EQ(caption("gm"), "GM △");
+    EXPECT_EQ(commands.sort.sortOrder(), 0);
+    EXPECT_FALSE(work.Busy);
+}
+
+TEST_F(SortTest, FirstClickOnTheFileColumnSortsDescending) {
+    addRow("/b.mid", "file", "");
+    addRow("/a.mid", "file", "");
+    addRow("/c.mid", "file", "");
+    click("file");
+    EXPECT_EQ(caption("file"), "文件 ▽");
+    EXPECT_EQ(column("file"), (std::vector<std::string>{"c.mid", "b.mid", "a.mid"}));
+}
+
+TEST_F(SortTest, NumbersSortAsTextAndEqualTextsKeepTheirOrderBothWays) {
+    addRow("/1", "filesize", "3");
+    addRow("/2", "filesize", "100");
+    addRow("/3", "filesize", "20");
+    addRow("/4", "filesize", "20");
+    click("filesize");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"/2", "/3", "/4", "/1"}));
+    click("filesize");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"/1", "/3", "/4", "/2"}));
+}
+
+TEST_F(SortTest, ChineseTitlesSortInPinyinOrderBeforeLatinWhoseCaseIsIgnored) {
+    for (const char* title : {"张三", "成都", "阿里", "波浪", "beta", "Alpha", ""}) {
+        addRow(std::string("/") + title + ".mid", "title", title);
+    }
+    click("title");
+    EXPECT_EQ(column("title"), (std::vector<std::string>{"", "阿里", "波浪", "成都", "张三", "Alpha", "beta"}));
+}
+
+TEST_F(SortTest, PathsThatAreNotUtf8SortByTheirDecodedText) {
+    addRow("/m/\xD5\xC5.mid", "path", "/m/\xD5\xC5/"); // 张 in GBK
+    addRow("/m/\xB0\xA2.mid", "path", "/m/\xB0\xA2/"); // 阿 in GBK
+    click("path");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"/m/\xB0\xA2.mid", "/m/\xD5\xC5.mid"}));
+}
+
+TEST_F(SortTest, AfterSortingRowsMoveButKeysCurrentRowAndHighlightStay) {
+    addRow("/b", "title", "b");
+    addRow("/a", "title", "a");
+    work.CurrentRow = 1;
+    model.HighlightRow(1);
+    click("title");
+    EXPECT_EQ(model.findRow("/a"), 1);
+    EXPECT_EQ(model.row(2).key(), "/b");
+    EXPECT_EQ(work.CurrentRow, 1);
+    EXPECT_EQ(model.highlightedRow(), 1);
+}
+
+TEST_F(SortTest, ClickWhileBusyDoesNothing) {
+    addRow("/b", "title", "b");
+    addRow("/a", "title", "a");
+    work.Busy = true;
+    click("title");
+    EXPECT_EQ(caption("title"), "标题");
+    EXPECT_EQ(keys(), (std::vector<std::string>{"/b", "/a"}));
+}
+
+} // namespace
+} // namespace merovin
