@@ -54,7 +54,24 @@ std::size_t decodeGbkCounting(std::string_view bytes, std::string& out) {
     return converter.convert(bytes, out);
 }
 
-// Length of the well-formed UTF-8 sequence starting at bytes[i], or 0 when there is none.
+std::string utf8WithReplacements(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto length = utf8SequenceLength(bytes, i);
+        if (length == 0) {
+            out += ReplacementCharacter;
+            ++i;
+        } else {
+            out.append(bytes.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 std::size_t utf8SequenceLength(std::string_view bytes, std::size_t i) {
     const auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
     const auto lead = byteAt(i);
@@ -88,23 +105,14 @@ std::size_t utf8SequenceLength(std::string_view bytes, std::size_t i) {
     return length;
 }
 
-std::string utf8WithReplacements(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto length = utf8SequenceLength(bytes, i);
-        if (length == 0) {
-            out += ReplacementCharacter;
-            ++i;
-        } else {
-            out.append(bytes.substr(i, length));
-            i += length;
-        }
+char32_t utf8CodePointAt(std::string_view bytes, std::size_t i, std::size_t length) {
+    static constexpr unsigned char LeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t value = static_cast<unsigned char>(bytes[i]) & LeadMask[length];
+    for (std::size_t k = 1; k < length; ++k) {
+        value = value << 6 | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
     }
-    return out;
+    return value;
 }
-
-} // namespace
 
 std::string decodeGbk(std::string_view bytes) {
     std::string out;

@@ -1,0 +1,100 @@
+#include "cli/ScanRun.h"
+
+#include "platform/fs/FileExists.h"
+#include "platform/fs/FolderWalk.h"
+#include "scan/ScanMidiFile.h"
+#include "scan/TextCodec.h"
+
+#include <cstring>
+#include <sys/stat.h>
+
+namespace merovin {
+
+namespace {
+
+class ScanRun {
+public:
+    ScanRun(const ScanArguments& arguments, RecordWriter& writer, std::ostream& err, ScanSummary& summary,
+            ProgressLine* progress)
+        : m_arguments(arguments), m_writer(writer), m_err(err), m_summary(summary), m_progress(progress) {}
+
+    int run() {
+        for (const auto& path : m_arguments.paths) {
+            isFolder(path) ? walkFolder(path) : scanNamedFile(path);
+        }
+        if (m_progress != nullptr) {
+            m_progress->clear();
+        }
+        return m_failed ? 1 : 0;
+    }
+
+private:
+    static bool isFolder(const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }
+
+    void walkFolder(const std::string& folder) {
+        FolderWalkHooks hooks;
+        hooks.keepGoing = [] { return true; };
+        hooks.descend = [this] { return m_arguments.recursive; };
+        hooks.onFile = [this](const std::string& path) {
+            if (FileExists(path)) {
+                scan(path);
+            }
+        };
+        hooks.onError = [this](const std::string& path, int error) { report(path, "cannot read folder", error); };
+        walkMidiFolder(folder, hooks);
+    }
+
+    // A file named on the command line always gives a record, found or not.
+    void scanNamedFile(const std::string& path) {
+        if (scan(path) == 0 && !FileExists(path)) {
+            struct stat info {};
+            const bool present = ::lstat(path.c_str(), &info) == 0;
+            report(path, present ? "not a visible regular file" : "not found", present ? 0 : ENOENT);
+        }
+    }
+
+    int scan(const std::string& path) {
+        ScanRecord record;
+        const int error = scanMidiFileReportingError(path, record, true);
+        if (error != 0) {
+            report(path, "cannot read", error);
+        }
+        m_writer.write(record);
+        m_summary.add(record);
+        if (m_progress != nullptr) {
+            m_progress->update(m_summary.scanned, m_summary.bytes, ProgressLine::Clock::now());
+        }
+        return error;
+    }
+
+    void report(const std::string& path, const char* what, int error) {
+        if (m_progress != nullptr) {
+            m_progress->clear();
+        }
+        m_err << "merovin-scan: " << what << ": " << displayText(path);
+        if (error != 0) {
+            m_err << ": " << std::strerror(error);
+        }
+        m_err << '\n';
+        m_failed = true;
+    }
+
+    const ScanArguments& m_arguments;
+    RecordWriter& m_writer;
+    std::ostream& m_err;
+    ScanSummary& m_summary;
+    ProgressLine* m_progress;
+    bool m_failed = false;
+};
+
+} // namespace
+
+int runScan(const ScanArguments& arguments, RecordWriter& writer, std::ostream& err, ScanSummary& summary,
+            ProgressLine* progress) {
+    return ScanRun(arguments, writer, err, summary, progress).run();
+}
+
+} // namespace merovin

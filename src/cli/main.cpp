@@ -1,0 +1,40 @@
+#include "cli/ProgressLine.h"
+#include "cli/RecordWriters.h"
+#include "cli/ScanArguments.h"
+#include "cli/ScanRun.h"
+#include "cli/ScanSummary.h"
+
+#include <iostream>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+int scanWith(const merovin::ScanArguments& arguments) {
+    std::optional<merovin::ProgressLine> progress;
+    if (::isatty(STDERR_FILENO) != 0) {
+        progress.emplace(std::cerr, merovin::ProgressLine::Clock::now());
+    }
+    const auto writer = merovin::makeRecordWriter(arguments.format, std::cout);
+    merovin::ScanSummary summary;
+    const int status = merovin::runScan(arguments, *writer, std::cerr, summary, progress ? &*progress : nullptr);
+    writer->finish();
+    summary.print(std::cerr);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const auto parsed = merovin::parseScanArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<merovin::UsageError>(&parsed)) {
+        std::cerr << "merovin-scan: " << error->message << '\n' << merovin::ScanUsage;
+        return 2;
+    }
+    if (std::holds_alternative<merovin::HelpRequest>(parsed)) {
+        std::cout << merovin::ScanUsage;
+        return 0;
+    }
+    return scanWith(std::get<merovin::ScanArguments>(parsed));
+}
