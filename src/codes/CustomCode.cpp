@@ -35,7 +35,9 @@ bool hasControlOrBar(std::string_view name) {
     });
 }
 
-std::string checkName(std::string_view name, const std::vector<std::string>& takenNames) {
+} // namespace
+
+std::string codeNameError(std::string_view name, const std::vector<std::string>& takenNames) {
     if (name.empty())
         return "请输入系统码的名称";
     if (countChars(name) > kMaxCodeNameChars)
@@ -49,12 +51,10 @@ std::string checkName(std::string_view name, const std::vector<std::string>& tak
     return {};
 }
 
-} // namespace
-
 CheckedCustomCode checkCustomCode(std::string_view name, std::string_view pattern,
                                   const std::vector<std::string>& takenNames) {
     std::string_view trimmed = trimSpaces(name);
-    if (std::string error = checkName(trimmed, takenNames); !error.empty())
+    if (std::string error = codeNameError(trimmed, takenNames); !error.empty())
         return {std::nullopt, std::move(error)};
     ParsedCodePattern parsed = parseCodePattern(pattern);
     if (!parsed.signature)

@@ -22,6 +22,9 @@ struct CheckedCustomCode {
 CheckedCustomCode checkCustomCode(std::string_view name, std::string_view pattern,
                                   const std::vector<std::string>& takenNames);
 
+// Why a trimmed name cannot be taken, in words for the user; empty when it can.
+std::string codeNameError(std::string_view name, const std::vector<std::string>& takenNames);
+
 // One settings value per code: the name, "|", then the pattern's canonical text.
 std::string formatCodeSetting(const CustomCode& code);
 // nullopt for a value that is no valid code, so that a damaged settings file loses one code only.
