@@ -1,0 +1,71 @@
+#include "cli/RecordWriters.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace merovin {
+namespace {
+
+ScanRecord sample() {
+    ScanRecord record;
+    record.Path = "/music/a,b/\xB8\xE8.mid";
+    record.Title = "Say \"hi\"\n";
+    record.MusicSize = 120;
+    record.FileSize = 140;
+    record.Attributes = "只读";
+    record.CodeCount = 2;
+    record.Found[0] = record.Found[9] = true;
+    return record;
+}
+
+ScanRecord unscanned() {
+    ScanRecord record;
+    record.Path = "/music/gone.mid";
+    record.CodeCount = -1;
+    return record;
+}
+
+std::string written(OutputFormat format) {
+    std::ostringstream out;
+    const auto writer = makeRecordWriter(format, out);
+    writer->write(sample());
+    writer->write(unscanned());
+    writer->finish();
+    return out.str();
+}
+
+TEST(RecordWriters, JsonlHasExactlyTheRecordKeys) {
+    EXPECT_EQ(written(OutputFormat::Jsonl),
+              R"({"Path":"/music/a,b/\udcb8\udce8.mid","Title":"Say \"hi\"\n","MusicSize":120,"FileSize":140,)"
+              R"("Attributes":"只读","CodeCount":2,"Found":{"gm":true,"gm2":false,"gs":false,"xg":false,)"
+              R"("cme":false,"sc88s":false,"sc88d":false,"native":false,"tt1":false,"tg300":true}})"
+              "\n"
+              R"({"Path":"/music/gone.mid","Title":"","MusicSize":0,"FileSize":0,"Attributes":"","CodeCount":-1,)"
+              R"("Found":{"gm":false,"gm2":false,"gs":false,"xg":false,"cme":false,"sc88s":false,"sc88d":false,)"
+              R"("native":false,"tt1":false,"tg300":false}})"
+              "\n");
+}
+
+TEST(RecordWriters, CsvUsesTheListCellsUnderTheColumnKeys) {
+    EXPECT_EQ(written(OutputFormat::Csv),
+              "file,path,title,notdefined,gm,gm2,gs,xg,cme,sc88s,sc88d,native,tt1,tg300,musicsize,filesize,attr\r\n"
+              "歌.mid,\"/music/a,b/\",\"Say \"\"hi\"\"\n\",,★,,,,,,,,,★,120,140,只读\r\n"
+              "gone.mid,/music/,,未测,,,,,,,,,,,,,\r\n");
+}
+
+TEST(RecordWriters, TableAlignsCaptionsAndEscapesControls) {
+    const auto table = written(OutputFormat::Table);
+    std::istringstream lines(table);
+    std::string header, first, second;
+    std::getline(lines, header);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(header.rfind("文件      路径         标题", 0), 0u) << header;
+    EXPECT_NE(first.find("Say \"hi\"\\n"), std::string::npos) << first;
+    EXPECT_EQ(first.find('\n'), std::string::npos);
+    EXPECT_NE(second.find("未测"), std::string::npos) << second;
+    EXPECT_EQ(first.substr(first.size() - std::string("140  只读").size()), "140  只读");
+}
+
+} // namespace
+} // namespace merovin

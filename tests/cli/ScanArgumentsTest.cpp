@@ -1,0 +1,34 @@
+#include "cli/ScanArguments.h"
+
+#include <gtest/gtest.h>
+
+namespace merovin {
+namespace {
+
+TEST(ScanArguments, ParsesOptionsAndPaths) {
+    const auto parsed = parseScanArguments({"-r", "a", "--format", "jsonl", "b", "--", "-r", "--format=csv"});
+    const auto* arguments = std::get_if<ScanArguments>(&parsed);
+    ASSERT_NE(arguments, nullptr);
+    EXPECT_TRUE(arguments->recursive);
+    EXPECT_EQ(arguments->format, OutputFormat::Jsonl);
+    EXPECT_EQ(arguments->paths, (std::vector<std::string>{"a", "b", "-r", "--format=csv"}));
+
+    const auto csv = std::get<ScanArguments>(parseScanArguments({"--format=csv", "-"}));
+    EXPECT_EQ(csv.format, OutputFormat::Csv);
+    EXPECT_FALSE(csv.recursive);
+    EXPECT_EQ(csv.paths, std::vector<std::string>{"-"});
+    EXPECT_EQ(std::get<ScanArguments>(parseScanArguments({"x"})).format, OutputFormat::Table);
+}
+
+TEST(ScanArguments, RejectsWhatItDoesNotKnow) {
+    const std::vector<std::vector<std::string>> cases = {
+        {}, {"-r"}, {"--format"}, {"--format", "xml", "a"}, {"--format=", "a"}, {"-x", "a"}, {"--recursively", "a"},
+    };
+    for (const auto& args : cases) {
+        EXPECT_TRUE(std::holds_alternative<UsageError>(parseScanArguments(args))) << ::testing::PrintToString(args);
+    }
+    EXPECT_TRUE(std::holds_alternative<HelpRequest>(parseScanArguments({"a", "--help"})));
+}
+
+} // namespace
+} // namespace merovin

@@ -1,0 +1,150 @@
+#include "fs/TempTree.h"
+#include "scan/MidiBytes.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace merovin {
+namespace {
+
+using namespace std::string_literals;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct CommandResult {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string shellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? "'\\''"s : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+CommandResult runScanCommand(const testing::TempTree& output, const std::vector<std::string>& args) {
+    std::string command = shellQuoted(MEROVIN_SCAN_COMMAND);
+    for (const auto& arg : args) {
+        command += " " + shellQuoted(arg);
+    }
+    const auto out = output.path("stdout");
+    const auto err = output.path("stderr");
+    command += " >" + shellQuoted(out) + " 2>" + shellQuoted(err) + " </dev/null";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileText(out), fileText(err)};
+}
+
+// The Path of each JSON line, its \udcXX escapes turned back into the bytes they stand for.
+std::vector<std::string> pathsOf(const std::string& jsonl) {
+    std::vector<std::string> paths;
+    std::istringstream lines(jsonl);
+    for (std::string line; std::getline(lines, line);) {
+        std::string path;
+        for (std::size_t i = std::string("{\"Path\":\"").size(); line[i] != '"'; ++i) {
+            if (line[i] != '\\') {
+                path += line[i];
+            } else if (line[++i] == 'u') {
+                const auto code = std::stoi(line.substr(i + 1, 4), nullptr, 16);
+                path += static_cast<char>(code >= 0xDC80 ? code - 0xDC00 : code);
+                i += 4;
+            } else {
+                path += line[i];
+            }
+        }
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+class ScanCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto gm = testing::smf("\xF0\x05\x7E\x7F\x09\x01\xF7\0\xFF\x03\x02Hi"s);
+        m_tree.write("a.mid", gm);
+        m_tree.write(".hidden.mid", gm);
+        m_tree.write("\xB8\xE8.mid", gm);
+        m_tree.write("notes.txt", gm);
+        m_tree.write("d.mid/inner.mid", gm);
+        m_tree.write(".hid/h.mid", gm);
+        m_tree.write("sub/b.RMI", testing::rmid(gm));
+        m_tree.fifo("x.mid");
+        m_tree.link("nowhere.mid", "dangling.mid");
+        m_tree.link("..", "sub/up");
+        m_tree.link(".", "self");
+    }
+
+    std::string at(const std::string& relative) const { return m_tree.path(relative); }
+
+    testing::TempTree m_tree;
+    testing::TempTree m_output;
+};
+
+TEST_F(ScanCommand, WalksATreeOfTrapsAndLosesNoPath) {
+    const auto result = runScanCommand(m_output, {"-r", "--format", "jsonl", m_tree.root()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(pathsOf(result.out),
+                ElementsAre(at("a.mid"), at("\xB8\xE8.mid"), at(".hid/h.mid"), at("d.mid/inner.mid"), at("sub/b.RMI")));
+    EXPECT_THAT(result.out, HasSubstr(R"("Title":"Hi","MusicSize":)"));
+    EXPECT_THAT(result.out, HasSubstr(R"("CodeCount":1,"Found":{"gm":true,)"));
+    EXPECT_THAT(result.err, HasSubstr("5 files scanned, 5 MIDI files"));
+    EXPECT_THAT(result.err, HasSubstr("gm 5, gm2 0"));
+}
+
+TEST_F(ScanCommand, WithoutRecursionOnlyTheFolderItself) {
+    const auto result = runScanCommand(m_output, {"--format=jsonl", m_tree.root() + "/"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(pathsOf(result.out), ElementsAre(at("a.mid"), at("\xB8\xE8.mid")));
+}
+
+TEST_F(ScanCommand, NamedFilesAlwaysGiveARecordAndFailuresSetTheStatus) {
+    const auto result = runScanCommand(
+        m_output, {"--format", "jsonl", at("missing.mid"), at(".hidden.mid"), at("notes.txt"), at("x.mid")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(pathsOf(result.out), ElementsAre(at("missing.mid"), at(".hidden.mid"), at("notes.txt"), at("x.mid")));
+    EXPECT_THAT(result.out, HasSubstr(R"("FileSize":35,"Attributes":"","CodeCount":0)"));
+    EXPECT_THAT(result.err, HasSubstr("not found: " + at("missing.mid")));
+    EXPECT_THAT(result.err, HasSubstr("not a visible regular file: " + at("x.mid")));
+    EXPECT_THAT(result.err, HasSubstr("1 files scanned, 0 MIDI files"));
+}
+
+TEST_F(ScanCommand, AnUnreadableFileIsReportedAndKeptAsUnscanned) {
+    const auto locked = testing::unopenableFile(m_tree, "locked.mid");
+    if (locked.empty()) {
+        GTEST_SKIP() << "no file on this system refuses to open";
+    }
+    const auto result = runScanCommand(m_output, {"--format", "jsonl", m_tree.root()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(pathsOf(result.out), ElementsAre(at("a.mid"), at("locked.mid"), at("\xB8\xE8.mid")));
+    EXPECT_THAT(result.out, HasSubstr(R"("CodeCount":-1)"));
+    EXPECT_THAT(result.err, HasSubstr("cannot read: " + locked));
+}
+
+TEST_F(ScanCommand, TableShowsCaptionsMarksAndReadableNames) {
+    const auto result = runScanCommand(m_output, {m_tree.root()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.out, HasSubstr("文件"));
+    EXPECT_THAT(result.out, HasSubstr("SC-88sng"));
+    EXPECT_THAT(result.out, HasSubstr("歌.mid"));
+    EXPECT_THAT(result.out, HasSubstr("★"));
+}
+
+TEST_F(ScanCommand, UsageErrorsExitWithTwo) {
+    const auto none = runScanCommand(m_output, {});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_THAT(none.err, HasSubstr("usage: merovin-scan"));
+    EXPECT_EQ(runScanCommand(m_output, {"--format", "xml", m_tree.root()}).status, 2);
+}
+
+} // namespace
+} // namespace merovin
