@@ -1,0 +1,241 @@
+#include "platform/smf/SmfReader.h"
+
+#include "platform/smf/ByteReader.h"
+#include "platform/smf/TickScale.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace merovin::smf {
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+constexpr std::uint64_t MaxFileTicks = std::uint64_t{1} << 40;
+
+bool hasTag(Bytes data, std::size_t at, const char* tag) {
+    return data.size() >= at + 4 && std::memcmp(data.data() + at, tag, 4) == 0;
+}
+
+// The SMF inside a RIFF RMID file: the body of its "data" chunk, cut at the file's end.
+std::optional<Bytes> unwrapRiff(Bytes data) {
+    std::size_t pos = 12;
+    while (pos + 8 <= data.size()) {
+        const std::uint32_t size = littleEndian32(data.subspan(pos + 4).first<4>());
+        const std::size_t body = pos + 8;
+        const std::size_t available = std::min<std::size_t>(size, data.size() - body);
+        if (hasTag(data, pos, "data")) {
+            return data.subspan(body, available);
+        }
+        pos = body + available + (size & 1U);
+    }
+    return std::nullopt;
+}
+
+// Reads one track into the song; stops quietly at the first damage.
+class TrackParser {
+public:
+    TrackParser(Song& song, std::vector<SongEvent>& events, const TickScale& scale, SongTick offset)
+        : m_song(song), m_events(events), m_scale(scale), m_offset(offset) {}
+
+    SongTick parse(Bytes body) {
+        ByteReader in(body);
+        while (!in.atEnd()) {
+            const auto delta = in.variableLength();
+            if (!delta) {
+                break;
+            }
+            m_fileTicks = std::min(m_fileTicks + *delta, MaxFileTicks);
+            m_end = std::max(m_end, now());
+            if (!event(in)) {
+                break;
+            }
+        }
+        return m_end;
+    }
+
+private:
+    SongTick now() const {
+        const std::int64_t tick = std::int64_t{m_offset} + m_scale.toSongTicks(m_fileTicks);
+        return static_cast<SongTick>(std::min<std::int64_t>(tick, std::numeric_limits<SongTick>::max()));
+    }
+
+    // false at the end of the track or at damage.
+    bool event(ByteReader& in) {
+        auto status = in.peek();
+        if (!status) {
+            return false;
+        }
+        if (*status < 0x80) {
+            if (m_running == 0) {
+                return false;
+            }
+            status = m_running;
+        } else {
+            in.byte();
+        }
+        if (*status < 0xF0) {
+            return channelMessage(in, *status);
+        }
+        if (*status == 0xFF) {
+            return metaEvent(in);
+        }
+        if (*status == 0xF0 || *status == 0xF7) {
+            return systemExclusive(in, *status);
+        }
+        return false;
+    }
+
+    bool channelMessage(ByteReader& in, std::uint8_t status) {
+        const std::size_t dataBytes = (status & 0xE0) == 0xC0 ? 1 : 2;
+        std::uint8_t message[3] = {status, 0, 0};
+        for (std::size_t i = 1; i <= dataBytes; ++i) {
+            const auto b = in.byte();
+            if (!b || *b >= 0x80) {
+                return false;
+            }
+            message[i] = *b;
+        }
+        m_running = status;
+        add(Bytes(message, dataBytes + 1));
+        return true;
+    }
+
+    bool metaEvent(ByteReader& in) {
+        const auto type = in.byte();
+        const auto length = in.variableLength();
+        const auto data = length ? in.bytes(*length) : std::nullopt;
+        if (!type || !data) {
+            return false;
+        }
+        if (*type == 0x2F) {
+            return false;
+        }
+        if (*type == 0x51 && data->size() >= 3 && !m_scale.isSmpte()) {
+            const std::uint32_t micros = (std::uint32_t{(*data)[0]} << 16) | ((*data)[1] << 8) | (*data)[2];
+            if (micros > 0) {
+                m_song.tempos.push_back({now(), micros});
+            }
+        } else if (*type == 0x58 && data->size() >= 2 && (*data)[0] > 0 && (*data)[1] < 8) {
+            m_song.signatures.push_back({now(), (*data)[0], static_cast<std::uint8_t>(1U << (*data)[1])});
+        }
+        return true;
+    }
+
+    // F0 messages are sent whole; an F7 escape sends its bytes as they stand.
+    bool systemExclusive(ByteReader& in, std::uint8_t status) {
+        const auto length = in.variableLength();
+        const auto data = length ? in.bytes(*length) : std::nullopt;
+        if (!data) {
+            return false;
+        }
+        std::vector<std::uint8_t> message;
+        if (status == 0xF0) {
+            message.push_back(0xF0);
+        }
+        message.insert(message.end(), data->begin(), data->end());
+        if (!message.empty()) {
+            add(message);
+        }
+        return true;
+    }
+
+    void add(Bytes message) {
+        const auto offset = static_cast<std::uint32_t>(m_song.bytes.size());
+        m_song.bytes.insert(m_song.bytes.end(), message.begin(), message.end());
+        m_events.push_back({now(), offset, static_cast<std::uint32_t>(message.size())});
+    }
+
+    Song& m_song;
+    std::vector<SongEvent>& m_events;
+    const TickScale& m_scale;
+    SongTick m_offset;
+    std::uint64_t m_fileTicks = 0;
+    SongTick m_end = 0;
+    std::uint8_t m_running = 0;
+};
+
+template <typename Points> void sortFromZero(Points& points, typename Points::value_type atZero) {
+    std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.tick < b.tick; });
+    if (points.empty() || points.front().tick > 0) {
+        points.insert(points.begin(), atZero);
+    }
+}
+
+ReadResult failure(const char* reason) {
+    return {std::nullopt, reason};
+}
+
+ReadResult readTracks(Bytes data, std::uint16_t format, std::uint16_t trackCount, const TickScale& scale,
+                      std::size_t firstChunk) {
+    Song song;
+    std::vector<SongEvent> events;
+    std::size_t pos = firstChunk;
+    int tracksRead = 0;
+    while (pos + 8 <= data.size() && tracksRead < trackCount) {
+        const std::uint32_t size = bigEndian32(data.subspan(pos + 4).first<4>());
+        const std::size_t body = pos + 8;
+        const std::size_t available = std::min<std::size_t>(size, data.size() - body);
+        if (hasTag(data, pos, "MTrk")) {
+            const SongTick offset = format == 2 ? song.length : 0;
+            TrackParser parser(song, events, scale, offset);
+            song.length = std::max(song.length, parser.parse(data.subspan(body, available)));
+            ++tracksRead;
+        }
+        pos = body + available;
+    }
+    if (tracksRead == 0) {
+        return failure("文件中没有音轨");
+    }
+    // Stable, so that events at one tick keep the order of their tracks and of each track.
+    std::stable_sort(events.begin(), events.end(),
+                     [](const SongEvent& a, const SongEvent& b) { return a.tick < b.tick; });
+    song.events = std::move(events);
+    sortFromZero(song.tempos, TempoPoint{});
+    sortFromZero(song.signatures, SignaturePoint{});
+    return {std::move(song), {}};
+}
+
+} // namespace
+
+ReadResult readSong(Bytes data) {
+    if (hasTag(data, 0, "RIFF") && hasTag(data, 8, "RMID")) {
+        const auto inner = unwrapRiff(data);
+        if (!inner) {
+            return failure("RIFF 文件中没有 MIDI 数据");
+        }
+        data = *inner;
+    }
+    if (!hasTag(data, 0, "MThd") || data.size() < 14) {
+        return failure("不是标准 MIDI 文件");
+    }
+    const std::uint32_t headerLength = bigEndian32(data.subspan(4).first<4>());
+    if (headerLength < 6) {
+        return failure("MIDI 文件头已损坏");
+    }
+    const std::uint16_t format = bigEndian16(data.subspan(8).first<2>());
+    const std::uint16_t tracks = bigEndian16(data.subspan(10).first<2>());
+    const auto scale = TickScale::fromDivision(bigEndian16(data.subspan(12).first<2>()));
+    if (!scale) {
+        return failure("MIDI 文件的时间单位无效");
+    }
+    const std::size_t firstChunk = std::min<std::size_t>(std::size_t{8} + headerLength, data.size());
+    return readTracks(data, format, tracks, *scale, firstChunk);
+}
+
+ReadResult readSongFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return failure("无法打开文件");
+    }
+    const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        return failure("无法读取文件");
+    }
+    return readSong(data);
+}
+
+} // namespace merovin::smf
