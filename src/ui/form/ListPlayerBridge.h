@@ -1,0 +1,27 @@
+#pragma once
+
+#include "list/ListModel.h"
+#include "player/PlayerList.h"
+
+namespace merovin {
+
+// The player's view of the list. The selected row is the one that holds the focus when it is
+// selected, else the first selected row, as a report list's selected item is.
+class ListPlayerBridge : public PlayerList {
+public:
+    explicit ListPlayerBridge(ListModel& model) : m_model(model) {}
+
+    void setFocusedRow(int index) { m_focusedRow = index; }
+    int focusedRow() const { return m_focusedRow; }
+
+    std::int32_t rowCount() const override { return m_model.count(); }
+    std::optional<std::string> selectedKey() const override;
+    std::optional<std::string> timeCell(const std::string& key) const override;
+    void setTimeCell(const std::string& key, const std::string& text) override;
+
+private:
+    ListModel& m_model;
+    int m_focusedRow = 0;
+};
+
+} // namespace merovin

@@ -1,0 +1,153 @@
+#include "ui/form/MainForm.h"
+
+#include "platform/fs/FileExists.h"
+#include "platform/settings/StoredSettings.h"
+#include "scan/PathText.h"
+#include "scan/TextCodec.h"
+
+#include <filesystem>
+
+namespace merovin {
+
+namespace {
+
+inline constexpr const char* GuideFile = "guide/index.html";
+
+PlayerServices playerServices(const FormServices& s, WorkState& work, PlayerList& list) {
+    return PlayerServices{s.engine,
+                          list,
+                          work,
+                          s.clock,
+                          s.dialogs,
+                          s.yield,
+                          [](const std::string& path) { return FileExists(path); },
+                          [](const std::string& bytes) { return displayText(bytes); }};
+}
+
+bool folderExists(const std::string& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
+} // namespace
+
+MainForm::MainForm(FormServices services)
+    : player(playerServices(services, work, bridge)),
+      commands(ListContext{model, work, services.dialogs, services.yield, player}, services.programFolder),
+      move(ListContext{model, work, services.dialogs, services.yield, player}, fileSystem),
+      playlist(ListContext{model, work, services.dialogs, services.yield, player}, fileSystem),
+      tips(services.tipTimer, services.random), m_services(std::move(services)) {
+    bindMenuEntries();
+}
+
+void MainForm::Form_Load() {
+    work.BeginWork();
+    tips.ShowTip(2);
+    m_services.showWindow();
+    if (FileExists(m_services.settingsPath)) {
+        readSettingsFile();
+        m_services.yield.processEvents();
+        if (commands.options.FolderAutoLoad)
+            commands.adder.AddFolderFiles(commands.add.DefaultFolder);
+    }
+    player.InitMusicEngine(false);
+    work.Busy = false;
+}
+
+void MainForm::readSettingsFile() {
+    const PrivateProfile profile(m_services.settingsPath);
+    const auto widths = readColumnWidths(profile, ColumnCount);
+    for (int n = 1; n <= ColumnCount; ++n)
+        model.setWidth(n, widths[static_cast<std::size_t>(n - 1)]);
+    commands.add.DefaultFolder = readDefaultFolder(profile, m_services.programFolder, folderExists);
+    EnsureTrailingSeparator(commands.add.DefaultFolder);
+    const StoredOptions options = readOptions(profile);
+    const auto option = [&](StoredOption o) { return options[static_cast<std::size_t>(o)]; };
+    commands.options.FolderAutoLoad = option(StoredOption::AutoLoad);
+    commands.options.AddScan = option(StoredOption::AddScan);
+    player.setPlayRoll(option(StoredOption::PlayRoll));
+    player.setPlayRandom(option(StoredOption::PlayRandom));
+    commands.options.FolderSub = option(StoredOption::ScanSubFolder);
+}
+
+void MainForm::Form_Unload() {
+    player.PlayStop_Click();
+    SettingsSnapshot snapshot;
+    for (int n = 1; n <= ColumnCount; ++n)
+        snapshot.columnWidths.push_back(model.column(n).width);
+    snapshot.defaultFolder = commands.add.DefaultFolder;
+    const auto set = [&](StoredOption o, bool checked) { snapshot.options[static_cast<std::size_t>(o)] = checked; };
+    set(StoredOption::AutoLoad, commands.options.FolderAutoLoad);
+    set(StoredOption::AddScan, commands.options.AddScan);
+    set(StoredOption::PlayRoll, player.view().playRollChecked);
+    set(StoredOption::PlayRandom, player.view().playRandomChecked);
+    set(StoredOption::ScanSubFolder, commands.options.FolderSub);
+    writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
+    player.ReleaseMusic();
+}
+
+void MainForm::AboutMe_Click() {
+    m_services.dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin", "Merovin v0.95");
+}
+
+void MainForm::Gotowebsite_Click() {
+    m_services.openAddress(productPageAddress());
+}
+
+std::string MainForm::productPageAddress() const {
+    return "file://" + (std::filesystem::path(m_services.programFolder) / GuideFile).string();
+}
+
+bool MainForm::runMenuEntry(std::string_view name) {
+    const auto it = m_handlers.find(name);
+    if (it == m_handlers.end())
+        return false;
+    it->second();
+    return true;
+}
+
+bool MainForm::isChecked(std::string_view name) const {
+    const auto it = m_checks.find(name);
+    return it != m_checks.end() && it->second();
+}
+
+void MainForm::bindMenuEntries() {
+    auto& add = commands.add;
+    auto& edit = commands.edit;
+    m_handlers = {
+        {"FolderDefault", [&add] { add.FolderDefault_Click(); }},
+        {"Folder1", [&add] { add.Folder1_Click(); }},
+        {"Folder2", [&add] { add.Folder2_Click(); }},
+        {"FolderSub", [&add] { add.FolderSub_Click(); }},
+        {"File", [&add] { add.File_Click(); }},
+        {"FolderAutoLoad", [&add] { add.FolderAutoLoad_Click(); }},
+        {"AddScan", [&add] { add.AddScan_Click(); }},
+        {"FileMove", [this] { move.FileMove_Click(); }},
+        {"PlayList", [this] { playlist.PlayList_Click(); }},
+        {"Close", [this] { Close_Click(); }},
+        {"SelectAll", [&edit] { edit.SelectAll_Click(); }},
+        {"ScanAll", [&edit] { edit.ScanAll_Click(); }},
+        {"ScanSel", [&edit] { edit.ScanSel_Click(); }},
+        {"OutAll", [&edit] { edit.OutAll_Click(); }},
+        {"OutSel", [&edit] { edit.OutSel_Click(); }},
+        {"PlayRoll", [this] { player.PlayRoll_Click(); }},
+        {"PlayRandom", [this] { player.PlayRandom_Click(); }},
+        {"AboutMe", [this] { AboutMe_Click(); }},
+        {"Gotowebsite", [this] { Gotowebsite_Click(); }},
+        {"PopFileMove", [this] { move.PopFileMove_Click(); }},
+        {"PopPlayList", [this] { playlist.PopPlayList_Click(); }},
+        {"PopScanSel", [&edit] { edit.ScanSel_Click(); }},
+        {"PopOutSel", [&edit] { edit.OutSel_Click(); }},
+        {"PopPlay", [this] { player.PopPlay_Click(); }},
+    };
+    const auto& options = commands.options;
+    m_checks = {
+        {"FolderSub", [&options] { return options.FolderSub; }},
+        {"FolderAutoLoad", [&options] { return options.FolderAutoLoad; }},
+        {"AddScan", [&options] { return options.AddScan; }},
+        {"PlayRoll", [this] { return player.view().playRollChecked; }},
+        {"PlayRandom", [this] { return player.view().playRandomChecked; }},
+    };
+}
+
+} // namespace merovin

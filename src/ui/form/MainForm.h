@@ -1,0 +1,79 @@
+#pragma once
+
+#include "fileops/FileSystem.h"
+#include "fileops/MoveCommand.h"
+#include "fileops/PlaylistCommand.h"
+#include "list/ListCommands.h"
+#include "list/ListModel.h"
+#include "list/WorkState.h"
+#include "player/Player.h"
+#include "ui/form/ListPlayerBridge.h"
+#include "ui/form/MenuTable.h"
+#include "ui/form/TipPanel.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace merovin {
+
+// What the form needs of the window system and the machine; the window passes Qt's and the real
+// engine, tests pass fakes.
+struct FormServices {
+    UserDialogs& dialogs;
+    EventYield& yield;
+    MusicSystem& engine;
+    PlayerClock& clock;
+    TimerSwitch& tipTimer;
+    TipPanel::RandomSource random;
+    std::string programFolder;
+    std::string settingsPath;
+    std::function<void()> showWindow;
+    std::function<void()> closeWindow;
+    std::function<void(const std::string& address)> openAddress;
+};
+
+// The main window without its widgets: the list, the player, the tips and the options, the load
+// and unload sequences and every menu command. The Qt window draws this state and forwards events.
+class MainForm {
+public:
+    explicit MainForm(FormServices services);
+
+    void Form_Load();
+    void Form_Unload();
+
+    // Runs the handler of a menu entry by its name; false when the name has none.
+    bool runMenuEntry(std::string_view name);
+    // The check mark of an option entry.
+    bool isChecked(std::string_view name) const;
+    // True when the pop-up menu is to open: only for the right button alone.
+    static bool MusicTable_MouseDown(std::int16_t button) { return button == 2; }
+
+    void AboutMe_Click();
+    void Gotowebsite_Click();
+    void Close_Click() { m_services.closeWindow(); }
+
+    // The user guide shipped beside the program stands in for the product's web page.
+    std::string productPageAddress() const;
+
+    ListModel model;
+    WorkState work;
+    ListPlayerBridge bridge{model};
+    Player player;
+    ListCommands commands;
+    PosixFileSystem fileSystem;
+    MoveCommand move;
+    PlaylistCommand playlist;
+    TipPanel tips;
+    std::string DXVersion;
+
+private:
+    void bindMenuEntries();
+    void readSettingsFile();
+
+    FormServices m_services;
+    std::map<std::string, std::function<void()>, std::less<>> m_handlers;
+    std::map<std::string, std::function<bool()>, std::less<>> m_checks;
+};
+
+} // namespace merovin

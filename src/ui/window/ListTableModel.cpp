@@ -1,0 +1,139 @@
+#include "ui/window/ListTableModel.h"
+
+#include "scan/TextCodec.h"
+
+#include <QColor>
+
+namespace merovin {
+
+namespace {
+
+QString shown(const std::string& bytes) {
+    const std::string text = displayText(bytes);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::Alignment qtAlignment(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace
+
+ListTableModel::ListTableModel(ListModel& list, QObject* parent) : QAbstractTableModel(parent), m_list(list) {
+    m_list.addObserver(this);
+}
+
+ListTableModel::~ListTableModel() {
+    m_list.removeObserver(this);
+}
+
+int ListTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_list.count();
+}
+
+int ListTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ListTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_list.count())
+        return {};
+    const ListRow& row = m_list.row(index.row() + 1);
+    const int slot = index.column(); // column n + 1 takes slot n
+    switch (role) {
+    case Qt::DisplayRole:
+        return shown(slot == NoSlot ? row.text() : row.cell(slot));
+    case Qt::ToolTipRole:
+        return shown(row.tooltip());
+    case Qt::ForegroundRole:
+        if (slot != NoSlot && row.cellColour(slot).set) {
+            const CellColour& c = row.cellColour(slot);
+            return QColor(c.red, c.green, c.blue);
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(qtAlignment(m_list.column(index.column() + 1).definition.alignment));
+    default:
+        return {};
+    }
+}
+
+QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return {};
+    const auto& column = m_list.column(section + 1);
+    if (role == Qt::DisplayRole)
+        return QString::fromUtf8(column.caption.data(), static_cast<qsizetype>(column.caption.size()));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(qtAlignment(column.definition.alignment));
+    return {};
+}
+
+Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void ListTableModel::rowsAboutToBeInserted(int first, int last) {
+    beginInsertRows(QModelIndex(), first - 1, last - 1);
+}
+
+void ListTableModel::rowsInserted(int, int) {
+    endInsertRows();
+}
+
+void ListTableModel::rowsAboutToBeRemoved(int first, int last) {
+    beginRemoveRows(QModelIndex(), first - 1, last - 1);
+}
+
+void ListTableModel::rowsRemoved(int, int) {
+    endRemoveRows();
+}
+
+void ListTableModel::rowChanged(int index) {
+    Q_EMIT dataChanged(this->index(index - 1, 0), this->index(index - 1, ColumnCount - 1));
+}
+
+void ListTableModel::selectionChanged() {
+    Q_EMIT listSelectionChanged();
+}
+
+void ListTableModel::aboutToReset() {
+    beginResetModel();
+}
+
+void ListTableModel::reset() {
+    endResetModel();
+    Q_EMIT listSelectionChanged();
+}
+
+void ListTableModel::aboutToReorder() {
+    beginResetModel();
+}
+
+void ListTableModel::reordered() {
+    endResetModel();
+    Q_EMIT listSelectionChanged();
+}
+
+void ListTableModel::columnChanged(int column) {
+    Q_EMIT headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+    Q_EMIT listColumnChanged(column);
+}
+
+void ListTableModel::highlightChanged(int) {
+    Q_EMIT listHighlightChanged();
+}
+
+void ListTableModel::scrollRequested(int index) {
+    Q_EMIT listScrollRequested(index);
+}
+
+} // namespace merovin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "list/ListModel.h"
+#include "list/ListObserver.h"
+
+#include <QAbstractTableModel>
+
+namespace merovin {
+
+// The plain list model as Qt sees it: one Qt row per list row, eighteen columns, read-only.
+// Notifications of the list become Qt's model signals; the view's own wishes (band, scroll,
+// selection, widths) are passed on through the list-side signals below.
+class ListTableModel : public QAbstractTableModel, private ListObserver {
+    Q_OBJECT
+public:
+    explicit ListTableModel(ListModel& list, QObject* parent = nullptr);
+    ~ListTableModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    ListModel& list() const { return m_list; }
+
+Q_SIGNALS:
+    void listSelectionChanged();
+    void listHighlightChanged();
+    void listScrollRequested(int row);
+    void listColumnChanged(int column);
+
+private:
+    void rowsAboutToBeInserted(int first, int last) override;
+    void rowsInserted(int first, int last) override;
+    void rowsAboutToBeRemoved(int first, int last) override;
+    void rowsRemoved(int first, int last) override;
+    void rowChanged(int index) override;
+    void selectionChanged() override;
+    void aboutToReset() override;
+    void reset() override;
+    void aboutToReorder() override;
+    void reordered() override;
+    void columnChanged(int column) override;
+    void highlightChanged(int row) override;
+    void scrollRequested(int index) override;
+
+    ListModel& m_list;
+};
+
+} // namespace merovin

@@ -1,0 +1,319 @@
+#include "ui/window/MainWindow.h"
+
+#include "scan/TextCodec.h"
+#include "ui/form/FormResize.h"
+#include "ui/window/Art.h"
+#include "ui/window/ChineseFont.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+namespace merovin {
+
+namespace {
+
+const QColor FrameBlue(48, 150, 252);
+
+QString qt(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString qt(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QFrame* blueFrame(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setAutoFillBackground(true);
+    QPalette p = frame->palette();
+    p.setColor(QPalette::Window, FrameBlue);
+    frame->setPalette(p);
+    return frame;
+}
+
+WindowState stateOf(Qt::WindowStates states) {
+    if (states & Qt::WindowMinimized)
+        return WindowState::Minimised;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return WindowState::Maximised;
+    return WindowState::Normal;
+}
+
+} // namespace
+
+MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)) {
+    m_yield.setBeforeYield([this] { refresh(); });
+    m_tipTimer.setInterval(65535);
+    m_musicTimer.setInterval(128);
+    m_form = std::make_unique<MainForm>(FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock,
+                                                     m_tipSwitch, m_services.random, m_services.programFolder,
+                                                     m_services.settingsPath, [this] { show(); }, [this] { close(); },
+                                                     m_services.openAddress});
+    setWindowTitle(QStringLiteral("Merovin"));
+    setWindowIcon(QIcon(artPixmap("icon", QSize(32, 32))));
+    setFont(songTi(9));
+    buildFrames();
+    buildMenus();
+    connectControls();
+    connectTable();
+    m_form->commands.adder.setCountersChanged([this] {
+        m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
+        m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
+    });
+    resize(640, 480 + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen())
+        move(screen->geometry().center() - rect().center());
+    m_tipTimer.start();
+    refresh();
+}
+
+MainWindow::~MainWindow() {
+    delete m_table;
+    delete m_tableModel;
+}
+
+void MainWindow::buildFrames() {
+    auto* central = new QWidget(this);
+    central->setAutoFillBackground(true);
+    QPalette p = central->palette();
+    p.setColor(QPalette::Window, FrameBlue);
+    central->setPalette(p);
+    setCentralWidget(central);
+    central->installEventFilter(this);
+
+    m_frameTop = blueFrame(central);
+    m_frameTop->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_frameTop->setGeometry(0, 0, 640, FrameTopHeight);
+    m_logo = new QLabel(m_frameTop);
+    m_logo->setPixmap(artPixmap("banner", QSize(640, 60)));
+    m_logo->setGeometry(0, 0, 640, 60);
+
+    m_frameMiddle = blueFrame(central);
+    m_frameMiddle->setGeometry(0, FrameMiddleTop, 640, 300);
+    m_tableModel = new ListTableModel(m_form->model);
+    m_table = new MusicTableView(*m_tableModel, m_frameMiddle);
+    m_table->setGeometry(0, 0, 640, 300);
+    m_table->setFont(songTi(9));
+
+    m_bottom = std::make_unique<BottomFrame>(*central);
+    m_bottom->frame->setGeometry(0, 360, 640, FrameBottomHeight);
+}
+
+void MainWindow::buildMenus() {
+    for (const Menu& menu : MenuBar)
+        buildMenu(menuBar()->addMenu(qt(menu.caption)), menu)->setObjectName(qt(menu.name));
+    m_popMenu = buildMenu(new QMenu(qt(PopMenu.caption), this), PopMenu);
+    m_popMenu->setObjectName(qt(PopMenu.name));
+}
+
+QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition) {
+    for (const MenuEntry& entry : definition.entries) {
+        if (entry.caption == "-") {
+            menu->addSeparator()->setObjectName(qt(entry.name));
+            continue;
+        }
+        QAction* action = menu->addAction(qt(entry.caption));
+        action->setObjectName(qt(entry.name));
+        action->setCheckable(entry.check != Check::None);
+        action->setChecked(entry.check == Check::On);
+        const std::string name(entry.name);
+        connect(action, &QAction::triggered, this, [this, name] { run([this, name] { m_form->runMenuEntry(name); }); });
+        m_actions.emplace(name, action);
+    }
+    return menu;
+}
+
+QAction* MainWindow::action(const std::string& name) const {
+    const auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void MainWindow::connectControls() {
+    BottomFrame& b = *m_bottom;
+    Player& player = m_form->player;
+    SearchCommands& search = m_form->commands.search;
+    for (std::int16_t i = 0; i < 2; ++i)
+        connect(b.TipChange[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { run([this, i] { m_form->tips.TipChange_Click(i); }); });
+    connect(b.PlayPlay, &QPushButton::clicked, this, [this, &player] { run([&player] { player.PlayPlay_Click(); }); });
+    connect(b.PlayPause, &QPushButton::clicked, this,
+            [this, &player] { run([&player] { player.PlayPause_Click(); }); });
+    connect(b.PlayStop, &QPushButton::clicked, this, [this, &player] { run([&player] { player.PlayStop_Click(); }); });
+    connect(b.MusicPort, &QComboBox::activated, this,
+            [this, &player](int entry) { run([&player, entry] { player.MusicPort_Click(entry); }); });
+    connect(b.SearchDown, &QPushButton::clicked, this,
+            [this, &search] { run([&search] { search.SearchDown_Click(); }); });
+    connect(b.SearchUp, &QPushButton::clicked, this, [this, &search] { run([&search] { search.SearchUp_Click(); }); });
+    connect(b.SearchBox, &QLineEdit::textEdited, this,
+            [&search](const QString& text) { search.text = text.toStdString(); });
+    b.SearchBox->installEventFilter(this);
+    connect(&m_tipTimer, &QTimer::timeout, this, [this] { run([this] { m_form->tips.TipTimer_Timer(); }); });
+    connect(&m_musicTimer, &QTimer::timeout, this, [this, &player] { run([&player] { player.MusicTimer_Timer(); }); });
+}
+
+void MainWindow::connectTable() {
+    MusicTableView& table = *m_table;
+    connect(table.selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        m_form->bridge.setFocusedRow(current.isValid() ? current.row() + 1 : 0);
+    });
+    connect(&table, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        run([this, index] { m_form->commands.edit.MusicTable_Click(index.row() + 1); });
+    });
+    connect(&table, &QAbstractItemView::doubleClicked, this,
+            [this] { run([this] { m_form->player.MusicTable_DblClick(); }); });
+    connect(&table, &MusicTableView::mouseDown, this, [this](std::int16_t buttons, QPoint at) {
+        if (MainForm::MusicTable_MouseDown(buttons))
+            m_popMenu->popup(at);
+    });
+    connect(table.header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        run([this, section] { m_form->commands.sort.MusicTable_ColumnClick(section + 1); });
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    SearchCommands& search = m_form->commands.search;
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        Form_Resize();
+    if (watched == m_bottom->SearchBox && event->type() == QEvent::FocusIn) {
+        search.SearchBox_GotFocus();
+        if (m_bottom->SearchBox->text() != qt(search.text))
+            m_bottom->SearchBox->setText(qt(search.text));
+    }
+    if (watched == m_bottom->SearchBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            int code = 13;
+            run([&search, &code] { search.SearchBox_KeyPress(code); });
+            return code == 0;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::load() {
+    run([this] { m_form->Form_Load(); });
+}
+
+void MainWindow::setDXVersion(const std::string& name) {
+    m_form->DXVersion = name;
+    m_bottom->DXVersion->setText(qt(name));
+}
+
+void MainWindow::run(const std::function<void()>& handler) {
+    ++m_depth;
+    handler();
+    --m_depth;
+    if (m_unloaded)
+        return;
+    refresh();
+    if (m_depth == 0 && m_closePending)
+        finishClose();
+}
+
+void MainWindow::refresh() {
+    refreshPlayer();
+    refreshChecks();
+    m_bottom->TipQuestion->setText(qt(m_form->tips.questionCaption()));
+    m_bottom->TipAnswer->setText(qt(m_form->tips.answerCaption()));
+    m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
+    m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
+    const QString searchText = qt(m_form->commands.search.text);
+    if (m_bottom->SearchBox->text() != searchText)
+        m_bottom->SearchBox->setText(searchText);
+}
+
+void MainWindow::refreshPlayer() {
+    const PlayerView& v = m_form->player.view();
+    BottomFrame& b = *m_bottom;
+    setWindowTitle(qt(v.windowTitle));
+    b.PlayPlay->setEnabled(v.playPlayEnabled);
+    b.MusicPort->setEnabled(v.musicPortEnabled);
+    if (v.musicPortEntries != m_shownPorts) {
+        b.MusicPort->clear();
+        for (const std::string& entry : v.musicPortEntries)
+            b.MusicPort->addItem(qt(entry));
+        m_shownPorts = v.musicPortEntries;
+    }
+    if (b.MusicPort->currentIndex() != v.musicPortSelected)
+        b.MusicPort->setCurrentIndex(v.musicPortSelected);
+    b.MusicPort->setToolTip(qt(v.musicPortTooltip));
+    if (v.musicTimerOn != m_musicTimer.isActive())
+        v.musicTimerOn ? m_musicTimer.start() : m_musicTimer.stop();
+    b.MusicName->setText(qt(displayText(v.musicNameCaption)));
+    b.MusicName->setToolTip(qt(displayText(v.musicNameTooltip)));
+    b.TimePass->setText(qt(v.timePass));
+    b.TimeEnd->setText(qt(v.timeEnd));
+    b.MusicSpeed->setText(qt(v.musicSpeed));
+    b.MusicTempo->setText(qt(v.musicTempo));
+    b.SliderFore->move(static_cast<int>(std::lround(v.sliderForeLeft / TwipsPerPixel)), 0);
+}
+
+void MainWindow::refreshChecks() {
+    for (const auto& [name, action] : m_actions) {
+        if (action->isCheckable())
+            action->setChecked(m_form->isChecked(name));
+    }
+}
+
+QSize MainWindow::frameExtra() const {
+    const QWindow* window = windowHandle();
+    const QMargins m = window ? window->frameMargins() : QMargins();
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+// Runs when the inner area has its new size, so that the layout reads the size it lays out.
+void MainWindow::Form_Resize() {
+    const QSize extra = frameExtra();
+    const QSize outer = size() + extra;
+    const QSize screen = this->screen() ? this->screen()->size() : outer;
+    const QSize inner = centralWidget()->size();
+    const ResizeOutcome outcome = merovin::Form_Resize(
+        {stateOf(windowState()), outer.width() * TwipsPerPixel, outer.height() * TwipsPerPixel,
+         screen.width() * TwipsPerPixel, screen.height() * TwipsPerPixel, inner.width(), inner.height()});
+    if (outcome.outerWidth || outcome.outerHeight) {
+        const int w = outcome.outerWidth.value_or(outer.width() * TwipsPerPixel) / TwipsPerPixel;
+        const int h = outcome.outerHeight.value_or(outer.height() * TwipsPerPixel) / TwipsPerPixel;
+        resize(w - extra.width(), h - extra.height());
+    }
+    if (!outcome.layout)
+        return;
+    const FrameLayout& f = *outcome.layout;
+    m_frameTop->setGeometry(0, 0, f.topWidth, FrameTopHeight);
+    m_logo->move(f.logoLeft / TwipsPerPixel, 0);
+    m_frameMiddle->setGeometry(0, FrameMiddleTop, f.middleWidth, f.middleHeight);
+    m_table->setGeometry(0, 0, f.tableWidth / TwipsPerPixel, f.tableHeight / TwipsPerPixel);
+    m_bottom->frame->setGeometry(0, f.bottomTop, f.bottomWidth, FrameBottomHeight);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    m_closePending = true;
+    if (m_depth > 0) {
+        m_form->player.PlayStop_Click(); // ends the running command before its next file
+        return;
+    }
+    finishClose();
+}
+
+void MainWindow::finishClose() {
+    m_closePending = false;
+    m_tipTimer.stop();
+    m_musicTimer.stop();
+    m_form->Form_Unload();
+    m_unloaded = true;
+    close();
+}
+
+} // namespace merovin

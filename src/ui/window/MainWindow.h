@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/qt/QtEventYield.h"
+#include "ui/form/MainForm.h"
+#include "ui/window/BottomFrame.h"
+#include "ui/window/ListTableModel.h"
+#include "ui/window/MusicTableView.h"
+#include "ui/window/QtTimerSwitch.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+namespace merovin {
+
+// What the window is given: the engine, the dialogs and the clock (real ones in the program,
+// fakes in tests), where the program and its settings live, and how a web address is opened.
+struct WindowServices {
+    MusicSystem& engine;
+    UserDialogs& dialogs;
+    PlayerClock& clock;
+    std::string programFolder;
+    std::string settingsPath;
+    std::function<void(const std::string&)> openAddress;
+    TipPanel::RandomSource random = timeOfDayRandom;
+};
+
+// MIDImain: the three frames with their controls, the menus and the pop-up, drawn from the form's
+// state after every event it forwards.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(WindowServices services);
+    ~MainWindow() override;
+
+    // Form_Load, run as one command; the window shows itself from inside it.
+    void load();
+    void setDXVersion(const std::string& name);
+    // True once the close sequence has run.
+    bool unloaded() const { return m_unloaded; }
+
+    MainForm& form() { return *m_form; }
+    BottomFrame& bottom() { return *m_bottom; }
+    MusicTableView& table() { return *m_table; }
+    QFrame& frameTop() { return *m_frameTop; }
+    QFrame& frameMiddle() { return *m_frameMiddle; }
+    QLabel& logo() { return *m_logo; }
+    QMenu& popMenu() { return *m_popMenu; }
+    QAction* action(const std::string& name) const;
+    QTimer& tipTimer() { return m_tipTimer; }
+    QTimer& musicTimer() { return m_musicTimer; }
+
+    // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs.
+    void run(const std::function<void()>& handler);
+    // Draws every control from the form's state.
+    void refresh();
+    // The window's outer size: its own size and the window manager's frame.
+    QSize outerSize() const { return size() + frameExtra(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFrames();
+    void buildMenus();
+    QMenu* buildMenu(QMenu* menu, const Menu& definition);
+    void connectControls();
+    void connectTable();
+    void refreshPlayer();
+    void refreshChecks();
+    void finishClose();
+    void Form_Resize();
+    QSize frameExtra() const;
+
+    WindowServices m_services;
+    QtEventYield m_yield;
+    QTimer m_tipTimer;
+    QTimer m_musicTimer;
+    QtTimerSwitch m_tipSwitch{m_tipTimer};
+    std::unique_ptr<MainForm> m_form;
+    QFrame* m_frameTop = nullptr;
+    QLabel* m_logo = nullptr;
+    QFrame* m_frameMiddle = nullptr;
+    ListTableModel* m_tableModel = nullptr;
+    MusicTableView* m_table = nullptr;
+    std::unique_ptr<BottomFrame> m_bottom;
+    QMenu* m_popMenu = nullptr;
+    std::map<std::string, QAction*, std::less<>> m_actions;
+    std::vector<std::string> m_shownPorts;
+    int m_depth = 0;
+    bool m_closePending = false;
+    bool m_unloaded = false;
+};
+
+} // namespace merovin

@@ -1,0 +1,119 @@
+#include "ui/window/MusicTableView.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace merovin {
+
+namespace {
+const QColor ListBackground(186, 220, 254);
+const QColor MarkColour(195, 182, 68);
+
+std::int16_t buttonMask(Qt::MouseButtons buttons) {
+    std::int16_t mask = 0;
+    if (buttons & Qt::LeftButton)
+        mask |= 1;
+    if (buttons & Qt::RightButton)
+        mask |= 2;
+    if (buttons & Qt::MiddleButton)
+        mask |= 4;
+    return mask;
+}
+} // namespace
+
+MusicTableView::MusicTableView(ListTableModel& model, QWidget* parent) : QTreeView(parent), m_model(model) {
+    setModel(&model);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setAllColumnsShowFocus(true);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ListBackground);
+    setPalette(p);
+    applyColumnWidths();
+
+    connect(&model, &ListTableModel::listSelectionChanged, this, &MusicTableView::pullSelectionFromList);
+    connect(&model, &ListTableModel::listHighlightChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(&model, &ListTableModel::listScrollRequested, this,
+            [this](int row) { scrollTo(m_model.index(row - 1, 0)); });
+    connect(&model, &ListTableModel::listColumnChanged, this, &MusicTableView::applyColumnWidth);
+    connect(header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (!m_syncing && size > 0)
+            m_model.list().setWidth(section + 1, size);
+    });
+}
+
+void MusicTableView::applyColumnWidths() {
+    for (int column = 1; column <= ColumnCount; ++column)
+        applyColumnWidth(column);
+}
+
+void MusicTableView::applyColumnWidth(int column) {
+    const int width = m_model.list().column(column).width;
+    const bool syncing = m_syncing;
+    m_syncing = true;
+    header()->setSectionHidden(column - 1, width <= 0);
+    if (width > 0 && header()->sectionSize(column - 1) != width)
+        header()->resizeSection(column - 1, width);
+    m_syncing = syncing;
+}
+
+void MusicTableView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (index.row() + 1 == m_model.list().highlightedRow())
+        painter->fillRect(QRect(0, option.rect.top(), viewport()->width(), option.rect.height()), MarkColour);
+    QTreeView::drawRow(painter, option, index);
+}
+
+void MusicTableView::mousePressEvent(QMouseEvent* event) {
+    QTreeView::mousePressEvent(event);
+    Q_EMIT mouseDown(buttonMask(event->buttons()), event->globalPosition().toPoint());
+}
+
+void MusicTableView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QTreeView::selectionChanged(selected, deselected);
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    ListModel& list = m_model.list();
+    for (const QItemSelectionRange& range : deselected) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            list.setSelected(row + 1, false);
+    }
+    for (const QItemSelectionRange& range : selected) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            list.setSelected(row + 1, true);
+    }
+    m_syncing = false;
+}
+
+// Rebuilds the view's selection from the list's flags in runs of neighbouring rows.
+void MusicTableView::pullSelectionFromList() {
+    if (m_syncing)
+        return;
+    m_syncing = true;
+    const ListModel& list = m_model.list();
+    QItemSelection selection;
+    int runStart = 0;
+    for (int i = 1; i <= list.count() + 1; ++i) {
+        const bool selected = i <= list.count() && list.row(i).selected();
+        if (selected && runStart == 0)
+            runStart = i;
+        if (!selected && runStart != 0) {
+            selection.select(m_model.index(runStart - 1, 0), m_model.index(i - 2, ColumnCount - 1));
+            runStart = 0;
+        }
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_syncing = false;
+}
+
+} // namespace merovin

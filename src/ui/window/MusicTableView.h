@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/window/ListTableModel.h"
+
+#include <QTreeView>
+
+namespace merovin {
+
+// The list in report style. It keeps the view's selection and the list's selected flags in step,
+// draws the row band behind the marked position, and reports presses with the button mask of
+// the list's mouse-down event (1 left, 2 right, 4 middle).
+class MusicTableView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit MusicTableView(ListTableModel& model, QWidget* parent = nullptr);
+
+    // Applies the list's column widths; 0 hides a column.
+    void applyColumnWidths();
+
+Q_SIGNALS:
+    void mouseDown(std::int16_t buttons, QPoint globalPosition);
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private:
+    void pullSelectionFromList();
+    void applyColumnWidth(int column);
+
+    ListTableModel& m_model;
+    bool m_syncing = false;
+};
+
+} // namespace merovin

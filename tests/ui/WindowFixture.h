@@ -1,0 +1,70 @@
+#pragma once
+
+#include "../player/FakeMusicEngine.h"
+#include "../settings/TempFolder.h"
+#include "ui/window/MainWindow.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace merovin::test {
+
+class StillClock : public PlayerClock {
+public:
+    float secondsSinceMidnight() override { return 3600.0F; }
+    void sleepMilliseconds(int) override {}
+};
+
+// Records every message box and answers Yes; file dialogs answer as scripted.
+class ScriptedDialogs : public UserDialogs {
+public:
+    std::vector<std::string> messages;
+    std::optional<std::string> folder;
+    Answer messageBox(Icon, Buttons, const std::string&, const std::string& text) override {
+        messages.push_back(text);
+        return Answer::Yes;
+    }
+    std::optional<OpenFilesResult> openFiles(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseFolder(const std::string&) override { return folder; }
+    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+// One QApplication for the whole test program, on the offscreen platform; never destroyed, as Qt
+// objects torn down by exit handlers after it would crash.
+inline QApplication& application() {
+    static int argc = 1;
+    static char name[] = "merovin-window-tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv); // lives until the process ends
+    return *app;
+}
+
+// A real window over the fake engine, with its settings file in a temporary folder.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { application(); }
+
+    std::string settingsPath() const { return home.file("Quillet.ini"); }
+
+    std::unique_ptr<MainWindow> makeWindow(double random = 0.5) {
+        return std::make_unique<MainWindow>(WindowServices{engine, dialogs, clock, home.path(), settingsPath(),
+                                                           [this](const std::string& a) { opened.push_back(a); },
+                                                           [random] { return random; }});
+    }
+
+    TempFolder home;
+    FakeMusicSystem engine;
+    ScriptedDialogs dialogs;
+    StillClock clock;
+    std::vector<std::string> opened;
+};
+
+} // namespace merovin::test

@@ -1,0 +1,128 @@
+#include "WindowFixture.h"
+
+#include "platform/settings/IniText.h"
+
+#include <QTest>
+
+#include <filesystem>
+
+namespace merovin {
+namespace {
+
+using test::readBytes;
+using test::WindowTest;
+using test::writeBytes;
+
+const std::string TinySong("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\0\xff\x2f\0", 26);
+
+std::string songFolder(const test::TempFolder& home, int songs) {
+    const std::string folder = home.file("songs");
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < songs; ++i)
+        writeBytes(folder + "/song" + std::to_string(i) + ".mid", TinySong);
+    return folder;
+}
+
+TEST_F(WindowTest, FirstRunUsesDesignStatesAndClosingWritesExactlyTheKnownKeys) {
+    engine.world.ports = {"Synth A"};
+    auto window = makeWindow();
+    window->load();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->form().work.Busy);
+    EXPECT_EQ(window->bottom().MusicPort->count(), 2) << "the port list is filled at load";
+    EXPECT_EQ(window->form().commands.add.DefaultFolder, home.path());
+    EXPECT_FALSE(std::filesystem::exists(settingsPath()));
+
+    window->close();
+    EXPECT_TRUE(window->unloaded());
+    std::string expected = "[Cols]\n";
+    for (int n = 1; n <= 18; ++n)
+        expected += "col" + std::to_string(n) + "=45\n";
+    expected += "\n[Settings]\nDefaultFolder=" + home.path() +
+                "\nAutoLoad=False\nAddNonScan=True\nPlayRoll=True\nPlayRandom=True\nScanSubFolder=False\n";
+    EXPECT_EQ(readBytes(settingsPath()), expected);
+}
+
+TEST_F(WindowTest, StoredSettingsComeBackAndForeignLinesSurvive) {
+    const std::string folder = songFolder(home, 0);
+    writeBytes(settingsPath(), "[Cols]\ncol2=abc\ncol3=0\ncol5=80\ncol19=300\n[Settings]\nDefaultFolder= " + folder +
+                                   " \nAutoLoad=True \nAddNonScan=FALSE\nPlayRoll=False\nPlayRandom=false\n"
+                                   "ScanSubFolder=TrueXYZ\nNote=mine\n");
+    auto window = makeWindow();
+    window->load();
+    MainForm& form = window->form();
+    EXPECT_EQ(form.commands.add.DefaultFolder, folder + "/");
+    EXPECT_TRUE(form.commands.options.FolderAutoLoad);
+    EXPECT_TRUE(form.commands.options.AddScan) << "FALSE in capitals keeps the design state";
+    EXPECT_FALSE(form.player.view().playRollChecked);
+    EXPECT_TRUE(form.player.view().playRandomChecked) << "false in lower case keeps the design state";
+    EXPECT_TRUE(form.commands.options.FolderSub);
+    EXPECT_TRUE(window->table().isColumnHidden(1));
+    EXPECT_TRUE(window->table().isColumnHidden(2));
+    EXPECT_EQ(window->table().columnWidth(4), 80);
+    EXPECT_TRUE(window->action("FolderAutoLoad")->isChecked());
+
+    window->close();
+    const IniText saved(readBytes(settingsPath()));
+    EXPECT_EQ(saved.find("Cols", "col2"), "0");
+    EXPECT_EQ(saved.find("Cols", "col3"), "0");
+    EXPECT_EQ(saved.find("Cols", "col5"), "80");
+    EXPECT_EQ(saved.find("Cols", "col19"), "300");
+    EXPECT_EQ(saved.find("Settings", "DefaultFolder"), folder + "/");
+    EXPECT_EQ(saved.find("Settings", "AutoLoad"), "True");
+    EXPECT_EQ(saved.find("Settings", "ScanSubFolder"), "True");
+    EXPECT_EQ(saved.find("Settings", "PlayRandom"), "True");
+    EXPECT_EQ(saved.find("Settings", "Note"), "mine");
+}
+
+TEST_F(WindowTest, AutoLoadFillsTheListWithTheWindowShownAndPortsListedAfter) {
+    const std::string folder = songFolder(home, 3);
+    writeBytes(settingsPath(), "[Settings]\nDefaultFolder=" + folder + "\nAutoLoad=True\n");
+    engine.world.ports = {"Synth A", "Synth B"};
+    auto window = makeWindow();
+    bool shownBeforeFirstRow = false;
+    int portsAtFirstRow = -1;
+    QObject::connect(window->table().model(), &QAbstractItemModel::rowsInserted, [&] {
+        if (portsAtFirstRow < 0) {
+            shownBeforeFirstRow = window->isVisible();
+            portsAtFirstRow = window->bottom().MusicPort->count();
+        }
+    });
+    window->load();
+    EXPECT_TRUE(shownBeforeFirstRow);
+    EXPECT_EQ(portsAtFirstRow, 0);
+    EXPECT_EQ(window->table().model()->rowCount(), 3);
+    EXPECT_EQ(window->bottom().MusicPort->count(), 3);
+    EXPECT_EQ(window->bottom().TipTotal->text(), QStringLiteral("3"));
+    EXPECT_FALSE(window->form().work.Busy);
+}
+
+TEST_F(WindowTest, ClosingDuringTheAutoLoadEndsItFirstAndUnloadsAfterTheLoopReturns) {
+    const std::string folder = songFolder(home, 8);
+    writeBytes(settingsPath(), "[Settings]\nDefaultFolder=" + folder + "\nAutoLoad=True\n");
+    auto window = makeWindow();
+    bool unloadedInsideTheLoop = true;
+    QObject::connect(window->table().model(), &QAbstractItemModel::rowsInserted, [&] {
+        if (window->table().model()->rowCount() == 2) {
+            window->close();
+            unloadedInsideTheLoop = window->unloaded();
+        }
+    });
+    window->load();
+    EXPECT_FALSE(unloadedInsideTheLoop);
+    EXPECT_TRUE(window->unloaded());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->form().model.count(), 2) << "Stop ended the walk before its next file";
+    EXPECT_EQ(IniText(readBytes(settingsPath())).find("Settings", "AutoLoad"), "True");
+}
+
+TEST_F(WindowTest, CloseEntryTakesTheSamePathAsTheCloseBox) {
+    auto window = makeWindow();
+    window->load();
+    window->action("Close")->trigger();
+    EXPECT_TRUE(window->unloaded());
+    EXPECT_TRUE(std::filesystem::exists(settingsPath()));
+}
+
+} // namespace
+} // namespace merovin

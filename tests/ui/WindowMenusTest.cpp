@@ -1,0 +1,93 @@
+#include "WindowFixture.h"
+
+#include <QMenuBar>
+#include <QTest>
+
+namespace merovin {
+namespace {
+
+using test::WindowTest;
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void expectMenuAsWritten(const QMenu& menu, const Menu& definition) {
+    EXPECT_EQ(menu.title(), qt(definition.caption));
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(definition.entries.size()));
+    for (std::size_t i = 0; i < definition.entries.size(); ++i) {
+        const MenuEntry& entry = definition.entries[i];
+        const QAction& action = *actions[static_cast<qsizetype>(i)];
+        EXPECT_EQ(action.objectName(), qt(entry.name));
+        EXPECT_TRUE(action.shortcut().isEmpty());
+        if (entry.caption == "-") {
+            EXPECT_TRUE(action.isSeparator()) << entry.name;
+            continue;
+        }
+        EXPECT_EQ(action.text(), qt(entry.caption)) << entry.name;
+        EXPECT_EQ(action.isCheckable(), entry.check != Check::None) << entry.name;
+        EXPECT_EQ(action.isChecked(), entry.check == Check::On) << entry.name;
+    }
+}
+
+TEST_F(WindowTest, MenuBarAndPopUpAreAsWritten) {
+    auto window = makeWindow();
+    const QList<QAction*> bar = window->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 4);
+    const char* captions[] = {"文件", "编辑", "播放", "关于"};
+    for (qsizetype i = 0; i < 4; ++i) {
+        EXPECT_EQ(bar[i]->text(), QString::fromUtf8(captions[i]));
+        expectMenuAsWritten(*bar[i]->menu(), MenuBar[static_cast<std::size_t>(i)]);
+    }
+    expectMenuAsWritten(window->popMenu(), PopMenu);
+}
+
+TEST_F(WindowTest, PopUpOpensForTheRightButtonAloneOnly) {
+    auto window = makeWindow();
+    window->show();
+    QWidget* viewport = window->table().viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(window->popMenu().isVisible());
+    QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(window->popMenu().isVisible()) << "an empty list still opens the pop-up";
+    window->popMenu().hide();
+    Q_EMIT window->table().mouseDown(3, QPoint(5, 5));
+    EXPECT_FALSE(window->popMenu().isVisible());
+    Q_EMIT window->table().mouseDown(4, QPoint(5, 5));
+    EXPECT_FALSE(window->popMenu().isVisible());
+    EXPECT_TRUE(MainForm::MusicTable_MouseDown(2));
+}
+
+TEST_F(WindowTest, OptionEntriesFlipTheirMarksAndSmallCommandsRun) {
+    auto window = makeWindow();
+    window->action("FolderSub")->trigger();
+    window->action("AddScan")->trigger();
+    window->action("PlayRoll")->trigger();
+    EXPECT_TRUE(window->form().commands.options.FolderSub);
+    EXPECT_FALSE(window->form().commands.options.AddScan);
+    EXPECT_FALSE(window->form().player.view().playRollChecked);
+    EXPECT_TRUE(window->action("FolderSub")->isChecked());
+    EXPECT_FALSE(window->action("AddScan")->isChecked());
+
+    window->action("AboutMe")->trigger();
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Merovin v0.95"});
+    window->action("Gotowebsite")->trigger();
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0], window->form().productPageAddress());
+}
+
+TEST_F(WindowTest, EveryBoundEntryRunsAHandler) {
+    auto window = makeWindow();
+    const char* bound[] = {"FolderDefault", "Folder1",     "Folder2",    "FolderSub",  "File",    "FolderAutoLoad",
+                           "AddScan",       "FileMove",    "PlayList",   "SelectAll",  "ScanAll", "ScanSel",
+                           "OutAll",        "OutSel",      "PlayRoll",   "PlayRandom", "AboutMe", "Gotowebsite",
+                           "PopFileMove",   "PopPlayList", "PopScanSel", "PopOutSel",  "PopPlay"};
+    for (const char* name : bound)
+        EXPECT_TRUE(window->form().runMenuEntry(name)) << name;
+    EXPECT_FALSE(window->form().runMenuEntry("sp1"));
+}
+
+} // namespace
+} // namespace merovin
