@@ -1,10 +1,10 @@
 #include "cli/ScanRun.h"
 
-#include "platform/fs/FileExists.h"
 #include "platform/fs/FolderWalk.h"
 #include "scan/ScanMidiFile.h"
 #include "scan/TextCodec.h"
 
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -38,36 +38,38 @@ private:
         FolderWalkHooks hooks;
         hooks.keepGoing = [] { return true; };
         hooks.descend = [this] { return m_arguments.recursive; };
-        hooks.onFile = [this](const std::string& path) {
-            if (FileExists(path)) {
-                scan(path);
-            }
-        };
+        hooks.onFile = [this](const std::string& path) { scan(path, false); };
         hooks.onError = [this](const std::string& path, int error) { report(path, "cannot read folder", error); };
         walkMidiFolder(folder, hooks);
     }
 
-    // A file named on the command line always gives a record, found or not.
-    void scanNamedFile(const std::string& path) {
-        if (scan(path) == 0 && !FileExists(path)) {
-            struct stat info {};
-            const bool present = ::lstat(path.c_str(), &info) == 0;
-            report(path, present ? "not a visible regular file" : "not found", present ? 0 : ENOENT);
-        }
-    }
+    // A file named on the command line always gives a record, found or not; a walked file that
+    // is not found (hidden, not a regular file, a dangling link) gives none, as the list drops it.
+    void scanNamedFile(const std::string& path) { scan(path, true); }
 
-    int scan(const std::string& path) {
+    void scan(const std::string& path, bool named) {
         ScanRecord record;
         const int error = scanMidiFileReportingError(path, record, true);
+        const bool notFound = record.CodeCount < 0 && error == 0;
         if (error != 0) {
             report(path, "cannot read", error);
+        } else if (notFound && named) {
+            reportNotFound(path);
+        }
+        if (notFound && !named) {
+            return;
         }
         m_writer.write(record);
         m_summary.add(record);
         if (m_progress != nullptr) {
             m_progress->update(m_summary.scanned, m_summary.bytes, ProgressLine::Clock::now());
         }
-        return error;
+    }
+
+    void reportNotFound(const std::string& path) {
+        struct stat info {};
+        const bool present = ::lstat(path.c_str(), &info) == 0;
+        report(path, present ? "not a visible regular file" : "not found", present ? 0 : ENOENT);
     }
 
     void report(const std::string& path, const char* what, int error) {

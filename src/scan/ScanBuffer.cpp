@@ -43,7 +43,7 @@ public:
     SignatureMatcher(const unsigned char* data, std::size_t length) : m_data(data), m_length(length) {}
 
     void run(std::size_t from) {
-        constexpr std::size_t Block = 32;
+        constexpr std::size_t Block = 64;
         std::size_t i = from;
         for (; i + Block <= m_length; i += Block) {
             if (blockHasHighBytes(m_data + i)) {
@@ -57,19 +57,17 @@ public:
     std::optional<std::size_t> namePosition() const { return m_namePosition; }
 
 private:
-    // True when one of the 32 bytes is F0 or above: its low seven bits plus 10h reach bit 7
-    // exactly when they are 70h or more, and no carry crosses into the next byte.
+    // True when one of the 64 bytes is F0 or above. Written with vector types so that the
+    // compiler turns it into a few SIMD instructions per block.
     static bool blockHasHighBytes(const unsigned char* bytes) {
-        constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
-        constexpr std::uint64_t Sixteen = 0x1010101010101010ULL;
-        constexpr std::uint64_t High = 0x8080808080808080ULL;
-        std::uint64_t words[4];
-        std::memcpy(words, bytes, sizeof words);
-        std::uint64_t any = 0;
-        for (const auto word : words) {
-            any |= ((word & Low7) + Sixteen) & word & High;
-        }
-        return any != 0;
+        using Lanes = unsigned char __attribute__((vector_size(16)));
+        using Words = std::uint64_t __attribute__((vector_size(16)));
+        Lanes lanes[4];
+        std::memcpy(lanes, bytes, sizeof lanes);
+        const auto high = (lanes[0] >= 0xF0) | (lanes[1] >= 0xF0) | (lanes[2] >= 0xF0) | (lanes[3] >= 0xF0);
+        Words words;
+        std::memcpy(&words, &high, sizeof words);
+        return (words[0] | words[1]) != 0;
     }
 
     void visitRange(std::size_t begin, std::size_t end) {

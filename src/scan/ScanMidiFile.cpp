@@ -1,7 +1,6 @@
 #include "scan/ScanMidiFile.h"
 
 #include "platform/fs/FileAttributes.h"
-#include "platform/fs/FileExists.h"
 #include "platform/fs/FolderWalk.h"
 #include "platform/fs/RegularFile.h"
 #include "scan/AttributeText.h"
@@ -43,7 +42,11 @@ int readAndClassify(const RegularFile& file, ScanRecord& record) {
 
 int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan) {
     record = notScanned(path);
-    if (!scan || !FileExists(path)) {
+    if (!scan) {
+        return 0;
+    }
+    const auto facts = inspectFile(path);
+    if (!facts.found) {
         return 0;
     }
     RegularFile file;
@@ -51,7 +54,7 @@ int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool
         return error;
     }
     record.CodeCount = 0;
-    record.Attributes = attributeText(readFileAttributes(path));
+    record.Attributes = attributeText(facts.attributes);
     record.FileSize = file.size();
     if (record.FileSize < MinimumMidiCandidate || record.FileSize > LargestReadableFile || !hasMidiExtension(path)) {
         return 0;

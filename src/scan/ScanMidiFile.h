@@ -6,8 +6,8 @@
 
 namespace merovin {
 
-// Fills record for the file at path (native bytes). With scan false, or when FileExists does
-// not find the file, only Path is set and CodeCount is -1. The file is read once, whole, into
+// Fills record for the file at path (native bytes). With scan false, or when the file is not
+// one FileExists finds, only Path is set and CodeCount is -1. The file is read once, whole, into
 // a buffer reused from call to call; a file that cannot be opened or read gets the not-scanned
 // record too.
 void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan);

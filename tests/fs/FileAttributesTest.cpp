@@ -12,7 +12,7 @@ struct Expected {
 };
 
 void expectAttributes(const std::string& path, Expected e) {
-    const auto a = readFileAttributes(path);
+    const auto a = inspectFile(path).attributes;
     EXPECT_EQ(a.alias, e.alias) << path;
     EXPECT_EQ(a.folder, e.folder) << path;
     EXPECT_EQ(a.readOnly, e.readOnly) << path;

@@ -1,4 +1,5 @@
 #include "platform/fs/FileExists.h"
+#include "platform/fs/FileAttributes.h"
 
 #include "fs/TempTree.h"
 
@@ -29,6 +30,7 @@ TEST(FileExists, FindsOnlyVisibleRegularFiles) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileExists(tree.path(c.name)), c.found) << c.name;
+        EXPECT_EQ(inspectFile(tree.path(c.name)).found, c.found) << c.name;
     }
     EXPECT_FALSE(FileExists(""));
 }

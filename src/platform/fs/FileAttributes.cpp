@@ -7,32 +7,31 @@ namespace merovin {
 namespace {
 
 bool nameStartsWithDot(const std::string& path) {
-    auto end = path.find_last_not_of('/');
-    if (end == std::string::npos) {
-        return false;
-    }
-    const auto slash = path.find_last_of('/', end);
-    return path[slash == std::string::npos ? 0 : slash + 1] == '.';
+    const auto slash = path.find_last_of('/');
+    const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
+    return nameStart < path.size() && path[nameStart] == '.';
 }
 
 } // namespace
 
-FileAttributes readFileAttributes(const std::string& path) {
-    FileAttributes attributes;
+FileFacts inspectFile(const std::string& path) {
+    FileFacts facts;
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
-        return attributes;
+        return facts;
     }
+    auto& attributes = facts.attributes;
     attributes.alias = S_ISLNK(info.st_mode);
-    if (attributes.alias && ::stat(path.c_str(), &info) != 0) {
-        // A dangling link: only the link itself can be described.
-        ::lstat(path.c_str(), &info);
+    const bool targetKnown = !attributes.alias || ::stat(path.c_str(), &info) == 0;
+    if (!targetKnown) {
+        ::lstat(path.c_str(), &info); // a dangling link: only the link itself can be described
     }
     attributes.folder = S_ISDIR(info.st_mode);
     attributes.readOnly = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     attributes.hidden = nameStartsWithDot(path);
     attributes.system = !S_ISREG(info.st_mode) && !attributes.folder;
-    return attributes;
+    facts.found = targetKnown && S_ISREG(info.st_mode) && !attributes.hidden;
+    return facts;
 }
 
 } // namespace merovin

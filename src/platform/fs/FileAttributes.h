@@ -15,6 +15,13 @@ struct FileAttributes {
     bool archive = false;  // never on this system
 };
 
-FileAttributes readFileAttributes(const std::string& path);
+// One look at a path (no more system calls than a link needs): whether FileExists finds it, and
+// its attributes, so the scanner need not ask twice.
+struct FileFacts {
+    bool found = false;
+    FileAttributes attributes;
+};
+
+FileFacts inspectFile(const std::string& path);
 
 } // namespace merovin

@@ -4,19 +4,12 @@
 
 namespace merovin {
 
-namespace {
-
-bool isHiddenName(const std::string& path) {
+bool FileExists(const std::string& path) {
     const auto slash = path.find_last_of('/');
     const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return nameStart < path.size() && path[nameStart] == '.';
-}
-
-} // namespace
-
-bool FileExists(const std::string& path) {
+    const bool hidden = nameStart < path.size() && path[nameStart] == '.';
     struct stat info {};
-    return !path.empty() && !isHiddenName(path) && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return !path.empty() && !hidden && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace merovin
