@@ -7,8 +7,8 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    // The generated files go under the build folder unless a folder is named.
-    const std::string work = argc > 1 ? argv[1] : (std::filesystem::current_path() / "bench-list-data").string();
+    // Generated files are kept for the next run in bench-data/list (ignored by git) unless a folder is named.
+    const std::string work = argc > 1 ? argv[1] : (std::filesystem::current_path() / "bench-data" / "list").string();
     std::filesystem::create_directories(work);
     merovin::bench::benchAdd100k(work);
     merovin::bench::benchAddScan20k(work);
