@@ -179,6 +179,8 @@ void MainWindow::connectTable() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_bottom) // still building
+        return QMainWindow::eventFilter(watched, event);
     SearchCommands& search = m_form->commands.search;
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         Form_Resize();
