@@ -4,6 +4,8 @@
 #include "list/PlayerControl.h"
 #include "list/WorkState.h"
 
+#include <string>
+
 namespace merovin {
 
 EditCommands::EditCommands(ListContext context, FileAdder& adder) : m_context(context), m_adder(adder) {}
@@ -22,7 +24,8 @@ void EditCommands::rescan(bool selectedOnly) {
             continue;
         }
         if (!selectedOnly || model.row(i).selected()) {
-            m_adder.AddFileToList(model.row(i).key(), true);
+            const std::string key = model.row(i).key(); // the row may go while it is rescanned
+            m_adder.AddFileToList(key, true);
         }
     }
     work.Busy = false;
