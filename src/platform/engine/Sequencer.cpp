@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace merovin {
 
 namespace {
@@ -12,6 +15,13 @@ const std::vector<smf::TempoPoint> SteadyTempo = {smf::TempoPoint{}};
 bool isNoteMessage(std::span<const std::uint8_t> message) {
     const std::uint8_t kind = message.empty() ? 0 : message[0] & 0xF0;
     return kind == 0x80 || kind == 0x90 || kind == 0xA0;
+}
+// Events are due to the millisecond; where the system allows it, the thread runs ahead of
+// ordinary work such as a compiler sharing the cores.
+void raiseThreadPriority() {
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_FIFO) + 10;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
 }
 } // namespace
 
@@ -41,6 +51,7 @@ void Sequencer::push(Command command) {
 }
 
 void Sequencer::loop() {
+    raiseThreadPriority();
     while (!m_quit.load()) {
         while (auto command = m_commands.pop()) {
             if (command->song) {
