@@ -1,11 +1,14 @@
 #include "scan/ScanBuffer.h"
 
+#include "codes/CodeMatcher.h"
 #include "scan/SystemCodes.h"
 #include "scan/TextCodec.h"
 
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace merovin {
 
@@ -37,10 +40,11 @@ std::optional<MidiData> locateMidiData(const unsigned char* data, std::size_t le
     return midi;
 }
 
-// Every pattern starts with F0 and the name event with FF, so only bytes F0..FF need a look.
+// Every pattern, custom codes included, starts with F0 and the name event with FF, so only bytes F0..FF need a look.
 class SignatureMatcher {
 public:
-    SignatureMatcher(const unsigned char* data, std::size_t length) : m_data(data), m_length(length) {}
+    SignatureMatcher(const unsigned char* data, std::size_t length, std::span<const CustomCode> customCodes)
+        : m_data(data), m_length(length), m_customCodes(customCodes), m_customFound(customCodes.size(), false) {}
 
     void run(std::size_t from) {
         constexpr std::size_t Block = 64;
@@ -54,6 +58,7 @@ public:
     }
 
     const std::array<bool, SystemCodeCount>& found() const { return m_found; }
+    std::vector<bool> takeCustomFound() { return std::move(m_customFound); }
     std::optional<std::size_t> namePosition() const { return m_namePosition; }
 
 private:
@@ -74,6 +79,7 @@ private:
         for (std::size_t i = begin; i < end; ++i) {
             if (m_data[i] == 0xF0) {
                 matchSystemCodes(i);
+                matchCustomCodes(i);
             } else if (m_data[i] == 0xFF && !m_namePosition && i + 1 < m_length && m_data[i + 1] == 0x03) {
                 m_namePosition = i;
             }
@@ -89,9 +95,20 @@ private:
         }
     }
 
+    void matchCustomCodes(std::size_t at) {
+        const std::span<const std::uint8_t> bytes(m_data, m_length);
+        for (std::size_t code = 0; code < m_customCodes.size(); ++code) {
+            if (!m_customFound[code] && codeMatchesAt(m_customCodes[code].signature, bytes, at)) {
+                m_customFound[code] = true;
+            }
+        }
+    }
+
     const unsigned char* m_data;
     std::size_t m_length;
+    std::span<const CustomCode> m_customCodes;
     std::array<bool, SystemCodeCount> m_found{};
+    std::vector<bool> m_customFound;
     std::optional<std::size_t> m_namePosition;
 };
 
@@ -121,15 +138,18 @@ std::string titleAt(const unsigned char* data, std::size_t length, std::size_t p
 
 } // namespace
 
-void scanMidiBuffer(const unsigned char* data, std::size_t length, ScanRecord& record) {
+void scanMidiBuffer(const unsigned char* data, std::size_t length, ScanRecord& record,
+                    std::span<const CustomCode> customCodes) {
+    record.CustomFound.assign(customCodes.size(), false);
     const auto midi = locateMidiData(data, length);
     if (!midi) {
         return;
     }
-    SignatureMatcher matcher(data, length);
+    SignatureMatcher matcher(data, length, customCodes);
     matcher.run(midi->start);
     record.MusicSize = midi->size;
     record.Found = matcher.found();
+    record.CustomFound = matcher.takeCustomFound();
     record.CodeCount = 0;
     for (const bool found : record.Found) {
         record.CodeCount += found ? 1 : 0;

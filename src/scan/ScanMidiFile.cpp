@@ -18,19 +18,20 @@ constexpr std::int64_t LargestReadableFile = (std::int64_t{1} << 31) - 1;
 // A buffer grown for an unusually large file is given back rather than kept for the next one.
 constexpr std::size_t LargestKeptBuffer = std::size_t{64} << 20;
 
-ScanRecord notScanned(const std::string& path) {
+ScanRecord notScanned(const std::string& path, std::size_t customCodeCount) {
     ScanRecord record;
     record.Path = path;
     record.CodeCount = -1;
+    record.CustomFound.assign(customCodeCount, false);
     return record;
 }
 
-int readAndClassify(const RegularFile& file, ScanRecord& record) {
+int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes) {
     thread_local std::vector<unsigned char> buffer;
     std::size_t length = 0;
     const int error = file.readAll(buffer, length);
     if (error == 0) {
-        scanMidiBuffer(buffer.data(), length, record);
+        scanMidiBuffer(buffer.data(), length, record, customCodes);
     }
     if (buffer.size() > LargestKeptBuffer) {
         std::vector<unsigned char>().swap(buffer);
@@ -40,8 +41,9 @@ int readAndClassify(const RegularFile& file, ScanRecord& record) {
 
 } // namespace
 
-int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan) {
-    record = notScanned(path);
+int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
+                               std::span<const CustomCode> customCodes) {
+    record = notScanned(path, customCodes.size());
     if (!scan) {
         return 0;
     }
@@ -59,15 +61,15 @@ int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool
     if (record.FileSize < MinimumMidiCandidate || record.FileSize > LargestReadableFile || !hasMidiExtension(path)) {
         return 0;
     }
-    if (const int error = readAndClassify(file, record); error != 0) {
-        record = notScanned(path);
+    if (const int error = readAndClassify(file, record, customCodes); error != 0) {
+        record = notScanned(path, customCodes.size());
         return error;
     }
     return 0;
 }
 
-void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan) {
-    scanMidiFileReportingError(path, record, scan);
+void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::span<const CustomCode> customCodes) {
+    scanMidiFileReportingError(path, record, scan, customCodes);
 }
 
 } // namespace merovin

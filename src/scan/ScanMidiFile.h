@@ -1,7 +1,9 @@
 #pragma once
 
+#include "codes/CodeSignature.h"
 #include "scan/ScanRecord.h"
 
+#include <span>
 #include <string>
 
 namespace merovin {
@@ -9,11 +11,12 @@ namespace merovin {
 // Fills record for the file at path (native bytes). With scan false, or when the file is not
 // one FileExists finds, only Path is set and CodeCount is -1. The file is read once, whole, into
 // a buffer reused from call to call; a file that cannot be opened or read gets the not-scanned
-// record too.
-void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan);
+// record too. customCodes are searched in the same pass; CustomFound gets one flag per code.
+void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::span<const CustomCode> customCodes = {});
 
 // As ScanMidiFile; returns 0, or the errno value when the file exists but could not be opened
 // or read, for callers that report such failures.
-int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan);
+int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
+                               std::span<const CustomCode> customCodes = {});
 
 } // namespace merovin

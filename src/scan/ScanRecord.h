@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace merovin {
 
@@ -16,6 +17,8 @@ struct ScanRecord {
     std::string Attributes; // UTF-8
     std::int32_t CodeCount = 0;
     std::array<bool, 10> Found{}; // in SystemCodeKeys order
+    // One flag per custom code the scan was given, in their order; CodeCount counts none of them.
+    std::vector<bool> CustomFound;
 };
 
 } // namespace merovin
