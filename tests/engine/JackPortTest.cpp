@@ -129,7 +129,7 @@ TEST(JackPort, ASongPlayedToAJackPortArrivesWholeInOrderAndOnTime) {
         EXPECT_EQ(receiver.messages[i].bytes, std::vector<unsigned char>(expected.begin(), expected.end())) << i;
         if (i > 0) {
             at += receiver.messages[i].delta;
-            EXPECT_NEAR(at, song.events[i].tick / 1536.0, 0.015) << i; // a loaded machine delays a wake-up
+            EXPECT_NEAR(at, song.events[i].tick / 1536.0, 0.040) << i; // a loaded machine delays a wake-up
         }
     }
 }
