@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace merovin {
 
@@ -17,6 +19,9 @@ public:
     virtual void finish() = 0;
 };
 
-std::unique_ptr<RecordWriter> makeRecordWriter(OutputFormat format, std::ostream& out);
+// codeNames name the custom codes whose CustomFound flags the records carry: extra columns
+// after attr in table and csv, and the object "Custom" (name: flag) after "Found" in jsonl.
+std::unique_ptr<RecordWriter> makeRecordWriter(OutputFormat format, std::ostream& out,
+                                               std::vector<std::string> codeNames = {});
 
 } // namespace merovin

@@ -19,6 +19,24 @@ std::optional<OutputFormat> formatNamed(const std::string& name) {
     return std::nullopt;
 }
 
+// The value of "--name VALUE" or "--name=VALUE", stepping i past a separate value; nullopt when
+// arg is another option or the value is missing (then missing is set).
+std::optional<std::string> optionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+                                       bool& missing) {
+    const auto& arg = args[i];
+    if (arg.rfind(name + "=", 0) == 0) {
+        return arg.substr(name.size() + 1);
+    }
+    if (arg != name) {
+        return std::nullopt;
+    }
+    if (i + 1 == args.size()) {
+        missing = true;
+        return std::nullopt;
+    }
+    return args[++i];
+}
+
 } // namespace
 
 std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const std::vector<std::string>& args) {
@@ -26,6 +44,7 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const auto& arg = args[i];
+        bool missing = false;
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
             parsed.paths.push_back(arg);
         } else if (arg == "--") {
@@ -34,17 +53,21 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
             return HelpRequest{};
         } else if (arg == "-r" || arg == "--recursive") {
             parsed.recursive = true;
-        } else if (arg == "--format" || arg.rfind("--format=", 0) == 0) {
-            const bool inline_ = arg != "--format";
-            if (!inline_ && i + 1 == args.size()) {
-                return UsageError{"--format needs a value: table, csv or jsonl"};
-            }
-            const auto value = inline_ ? arg.substr(9) : args[++i];
-            const auto format = formatNamed(value);
+        } else if (const auto value = optionValue(args, i, "--format", missing)) {
+            const auto format = formatNamed(*value);
             if (!format) {
-                return UsageError{"unknown format '" + value + "': use table, csv or jsonl"};
+                return UsageError{"unknown format '" + *value + "': use table, csv or jsonl"};
             }
             parsed.format = *format;
+        } else if (missing) {
+            return UsageError{"--format needs a value: table, csv or jsonl"};
+        } else if (const auto file = optionValue(args, i, "--codes", missing)) {
+            if (file->empty()) {
+                return UsageError{"--codes needs the path of a settings file"};
+            }
+            parsed.codesFile = *file;
+        } else if (missing) {
+            return UsageError{"--codes needs the path of a settings file"};
         } else {
             return UsageError{"unknown option '" + arg + "'"};
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,6 +13,7 @@ struct ScanArguments {
     bool recursive = false;
     OutputFormat format = OutputFormat::Table;
     std::vector<std::string> paths;
+    std::optional<std::string> codesFile; // a settings file whose custom codes are searched too
 };
 
 struct UsageError {
@@ -20,9 +22,13 @@ struct UsageError {
 
 struct HelpRequest {};
 
-inline constexpr const char* ScanUsage = "usage: merovin-scan [-r] [--format table|csv|jsonl] PATH...\n";
+inline constexpr const char* ScanUsage =
+    "usage: merovin-scan [-r] [--format table|csv|jsonl] [--codes SETTINGS_FILE] PATH...\n"
+    "  --codes  also search the custom codes kept in the program's settings file (section [Codes]);\n"
+    "           each becomes a column after attr (table, csv) or a key of the object \"Custom\" (jsonl)\n";
 
-// merovin-scan [-r] [--format table|csv|jsonl] PATH... ("--format=X" too; "--" ends the options).
+// merovin-scan [-r] [--format table|csv|jsonl] [--codes FILE] PATH... ("--format=X" and "--codes=FILE"
+// too; "--" ends the options).
 std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const std::vector<std::string>& args);
 
 } // namespace merovin

@@ -15,8 +15,9 @@ namespace {
 class ScanRun {
 public:
     ScanRun(const ScanArguments& arguments, RecordWriter& writer, std::ostream& err, ScanSummary& summary,
-            ProgressLine* progress)
-        : m_arguments(arguments), m_writer(writer), m_err(err), m_summary(summary), m_progress(progress) {}
+            ProgressLine* progress, std::span<const CustomCode> customCodes)
+        : m_arguments(arguments), m_writer(writer), m_err(err), m_summary(summary), m_progress(progress),
+          m_customCodes(customCodes) {}
 
     int run() {
         for (const auto& path : m_arguments.paths) {
@@ -49,7 +50,7 @@ private:
 
     void scan(const std::string& path, bool named) {
         ScanRecord record;
-        const int error = scanMidiFileReportingError(path, record, true);
+        const int error = scanMidiFileReportingError(path, record, true, m_customCodes);
         const bool notFound = record.CodeCount < 0 && error == 0;
         if (error != 0) {
             report(path, "cannot read", error);
@@ -89,14 +90,15 @@ private:
     std::ostream& m_err;
     ScanSummary& m_summary;
     ProgressLine* m_progress;
+    std::span<const CustomCode> m_customCodes;
     bool m_failed = false;
 };
 
 } // namespace
 
 int runScan(const ScanArguments& arguments, RecordWriter& writer, std::ostream& err, ScanSummary& summary,
-            ProgressLine* progress) {
-    return ScanRun(arguments, writer, err, summary, progress).run();
+            ProgressLine* progress, std::span<const CustomCode> customCodes) {
+    return ScanRun(arguments, writer, err, summary, progress, customCodes).run();
 }
 
 } // namespace merovin

@@ -1,8 +1,10 @@
+#include "cli/CodesFile.h"
 #include "cli/ProgressLine.h"
 #include "cli/RecordWriters.h"
 #include "cli/ScanArguments.h"
 #include "cli/ScanRun.h"
 #include "cli/ScanSummary.h"
+#include "scan/TextCodec.h"
 
 #include <iostream>
 #include <optional>
@@ -10,14 +12,18 @@
 
 namespace {
 
-int scanWith(const merovin::ScanArguments& arguments) {
+int scanWith(const merovin::ScanArguments& arguments, const std::vector<merovin::CustomCode>& codes) {
     std::optional<merovin::ProgressLine> progress;
     if (::isatty(STDERR_FILENO) != 0) {
         progress.emplace(std::cerr, merovin::ProgressLine::Clock::now());
     }
-    const auto writer = merovin::makeRecordWriter(arguments.format, std::cout);
+    std::vector<std::string> codeNames;
+    for (const auto& code : codes) {
+        codeNames.push_back(code.name);
+    }
+    const auto writer = merovin::makeRecordWriter(arguments.format, std::cout, codeNames);
     merovin::ScanSummary summary;
-    const int status = merovin::runScan(arguments, *writer, std::cerr, summary, progress ? &*progress : nullptr);
+    const int status = merovin::runScan(arguments, *writer, std::cerr, summary, progress ? &*progress : nullptr, codes);
     writer->finish();
     summary.print(std::cerr);
     return status;
@@ -36,5 +42,14 @@ int main(int argc, char** argv) {
         std::cout << merovin::ScanUsage;
         return 0;
     }
-    return scanWith(std::get<merovin::ScanArguments>(parsed));
+    const auto& arguments = std::get<merovin::ScanArguments>(parsed);
+    merovin::CodesFile codes;
+    if (arguments.codesFile) {
+        codes = merovin::readCodesFile(*arguments.codesFile);
+        if (!codes.error.empty()) {
+            std::cerr << "merovin-scan: " << merovin::displayText(*arguments.codesFile) << ": " << codes.error << '\n';
+            return 2;
+        }
+    }
+    return scanWith(arguments, codes.codes);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace merovin {
 
@@ -41,6 +43,22 @@ inline constexpr std::array<ColumnDefinition, ColumnCount> ColumnDefinitions = {
 }};
 
 inline constexpr int CellSlotCount = ColumnCount - 1;
+
+// Custom code columns follow `attr`, one per code in the order the codes were added: code k
+// (0-based) is column ColumnCount + 1 + k and takes the slot after the built-in ones.
+constexpr int customCodeSlot(std::size_t code) {
+    return CellSlotCount + 1 + static_cast<int>(code);
+}
+
+// What a custom code's name may not repeat: the keys and captions of the built-in columns.
+inline std::vector<std::string> builtInColumnNames() {
+    std::vector<std::string> names;
+    for (const ColumnDefinition& definition : ColumnDefinitions) {
+        names.emplace_back(definition.key);
+        names.emplace_back(definition.caption);
+    }
+    return names;
+}
 
 // The 1-based index of the column with this key; 0 when there is none.
 constexpr int columnIndexOf(std::string_view key) {

@@ -25,10 +25,12 @@ ScanRecord unscanned() {
     return record;
 }
 
-std::string written(OutputFormat format) {
+std::string written(OutputFormat format, std::vector<std::string> codeNames = {}) {
     std::ostringstream out;
-    const auto writer = makeRecordWriter(format, out);
-    writer->write(sample());
+    const auto writer = makeRecordWriter(format, out, codeNames);
+    auto found = sample();
+    found.CustomFound = {false, true};
+    writer->write(codeNames.empty() ? sample() : found);
     writer->write(unscanned());
     writer->finish();
     return out.str();
@@ -65,6 +67,24 @@ TEST(RecordWriters, TableAlignsCaptionsAndEscapesControls) {
     EXPECT_EQ(first.find('\n'), std::string::npos);
     EXPECT_NE(second.find("未测"), std::string::npos) << second;
     EXPECT_EQ(first.substr(first.size() - std::string("140  只读").size()), "140  只读");
+}
+
+TEST(RecordWriters, CustomCodesFollowAttrInEveryFormat) {
+    const std::vector<std::string> names = {"GS 7F", "a,b"};
+    const auto jsonl = written(OutputFormat::Jsonl, names);
+    EXPECT_NE(jsonl.find(R"("tg300":true},"Custom":{"GS 7F":false,"a,b":true}})"), std::string::npos) << jsonl;
+    EXPECT_NE(jsonl.find(R"("tg300":false},"Custom":{"GS 7F":false,"a,b":false}})"), std::string::npos) << jsonl;
+    EXPECT_EQ(written(OutputFormat::Csv, names),
+              "file,path,title,notdefined,gm,gm2,gs,xg,cme,sc88s,sc88d,native,tt1,tg300,musicsize,filesize,attr,"
+              "GS 7F,\"a,b\"\r\n"
+              "歌.mid,\"/music/a,b/\",\"Say \"\"hi\"\"\n\",,★,,,,,,,,,★,120,140,只读,,★\r\n"
+              "gone.mid,/music/,,未测,,,,,,,,,,,,,,,\r\n");
+    std::istringstream table(written(OutputFormat::Table, names));
+    std::string header, first;
+    std::getline(table, header);
+    std::getline(table, first);
+    EXPECT_EQ(header.substr(header.size() - std::string("属性  GS 7F  a,b").size()), "属性  GS 7F  a,b") << header;
+    EXPECT_EQ(first.substr(first.size() - std::string("只读         ★").size()), "只读         ★") << first;
 }
 
 } // namespace

@@ -18,11 +18,28 @@ TEST(ScanArguments, ParsesOptionsAndPaths) {
     EXPECT_FALSE(csv.recursive);
     EXPECT_EQ(csv.paths, std::vector<std::string>{"-"});
     EXPECT_EQ(std::get<ScanArguments>(parseScanArguments({"x"})).format, OutputFormat::Table);
+    EXPECT_FALSE(std::get<ScanArguments>(parseScanArguments({"x"})).codesFile);
+}
+
+TEST(ScanArguments, TakesTheCodesFileEitherWay) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--codes", "s.ini", "a"}, {"a", "--codes=s.ini"}}) {
+        const auto parsed = std::get<ScanArguments>(parseScanArguments(args));
+        EXPECT_EQ(parsed.codesFile, "s.ini");
+        EXPECT_EQ(parsed.paths, std::vector<std::string>{"a"});
+    }
 }
 
 TEST(ScanArguments, RejectsWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
-        {}, {"-r"}, {"--format"}, {"--format", "xml", "a"}, {"--format=", "a"}, {"-x", "a"}, {"--recursively", "a"},
+        {},
+        {"-r"},
+        {"--format"},
+        {"--format", "xml", "a"},
+        {"--format=", "a"},
+        {"-x", "a"},
+        {"--recursively", "a"},
+        {"a", "--codes"},
+        {"--codes=", "a"},
     };
     for (const auto& args : cases) {
         EXPECT_TRUE(std::holds_alternative<UsageError>(parseScanArguments(args))) << ::testing::PrintToString(args);

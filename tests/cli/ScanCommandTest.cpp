@@ -139,6 +139,32 @@ TEST_F(ScanCommand, TableShowsCaptionsMarksAndReadableNames) {
     EXPECT_THAT(result.out, HasSubstr("★"));
 }
 
+TEST_F(ScanCommand, SearchesTheCustomCodesOfASettingsFile) {
+    m_tree.write("gs7f.mid", testing::smf("\xF0\x0A\x41\x7F\x42\x12\x40\x00\x7F\x00\x41\xF7"s));
+    const auto settings =
+        m_output.write("Quillet.ini", "[Codes]\r\nCount=1\r\ncode1=GS 7F|F0 0A 41 7F 42 12 40 00 7F 00 41 F7\r\n");
+    const auto jsonl =
+        runScanCommand(m_output, {"--codes", settings, "--format", "jsonl", at("gs7f.mid"), at("a.mid")});
+    EXPECT_EQ(jsonl.status, 0) << jsonl.err;
+    EXPECT_THAT(jsonl.out, HasSubstr(R"("CodeCount":0,"Found":{"gm":false,)"));
+    EXPECT_THAT(jsonl.out, HasSubstr(R"("tg300":false},"Custom":{"GS 7F":true}})"));
+    EXPECT_THAT(jsonl.out, HasSubstr(R"("tg300":false},"Custom":{"GS 7F":false}})"));
+    const auto csv = runScanCommand(m_output, {"--codes=" + settings, "--format=csv", at("gs7f.mid")});
+    EXPECT_THAT(csv.out, HasSubstr(",attr,GS 7F\r\n"));
+    EXPECT_THAT(csv.out, HasSubstr(",34,34,,★\r\n"));
+    const auto table = runScanCommand(m_output, {"--codes", settings, at("gs7f.mid")});
+    EXPECT_THAT(table.out, HasSubstr("属性  GS 7F\n"));
+}
+
+TEST_F(ScanCommand, ABadCodesFileStopsBeforeAnyScan) {
+    const auto bad = m_output.write("bad.ini", "[Codes]\nCount=1\ncode1=GS 7F|F0 0A 41 7F 42 12 40 00 7F 00 41\n");
+    const auto result = runScanCommand(m_output, {"--codes", bad, m_tree.root()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "merovin-scan: " + bad + ": code1: 系统码必须以 F7 结尾\n");
+    EXPECT_EQ(runScanCommand(m_output, {"--codes", m_output.path("none.ini"), m_tree.root()}).status, 2);
+}
+
 TEST_F(ScanCommand, UsageErrorsExitWithTwo) {
     const auto none = runScanCommand(m_output, {});
     EXPECT_EQ(none.status, 2);
