@@ -16,8 +16,8 @@ public:
     enum class Answer { Ok, Yes, No, Cancel };
 
     struct OpenFilesResult {
-        std::string folder;              // the folder of the selection, as the dialog left it
-        std::vector<std::string> names;  // the chosen names, in the dialog's order
+        std::string folder;             // the folder of the selection, as the dialog left it
+        std::vector<std::string> names; // the chosen names, in the dialog's order
     };
 
     virtual ~UserDialogs() = default;
