@@ -33,6 +33,11 @@ void FileAdder::writeScannedCells(int index, const ScanRecord& record) {
         model.setCell(index, slot, MarkOf(record.Found[code]));
         model.setCellColour(index, slot, CodeColour);
     }
+    for (std::size_t code = 0; code < record.CustomFound.size(); ++code) {
+        const int slot = customCodeSlot(code);
+        model.setCell(index, slot, MarkOf(record.CustomFound[code]));
+        model.setCellColour(index, slot, CodeColour);
+    }
     if (record.MusicSize > 0) {
         model.setCell(index, slotOf("musicsize"), std::to_string(record.MusicSize));
     }
@@ -47,7 +52,7 @@ void FileAdder::writeScannedCells(int index, const ScanRecord& record) {
 void FileAdder::AddFileToList(const std::string& path, bool scan) {
     ListModel& model = m_context.model;
     ScanRecord record;
-    ScanMidiFile(path, record, scan);
+    ScanMidiFile(path, record, scan, model.customCodes());
     int index = model.addRow(record.Path);
     if (index == 0) {
         index = model.findRow(record.Path);

@@ -1,5 +1,6 @@
 #include "list/ListModel.h"
 
+#include "codes/CustomCode.h"
 #include "list/TextFold.h"
 #include "scan/TextCodec.h"
 
@@ -20,6 +21,17 @@ ListModel::ListModel() {
     for (const ColumnDefinition& definition : ColumnDefinitions) {
         m_columns.push_back({definition, std::string(definition.caption), DefaultColumnWidth});
     }
+}
+
+// Rows hold code cells only as far as one was written; this grows them to reach slot and gives
+// the code's place among them.
+std::size_t ListModel::growCodeCells(ListRow& target, int slot) {
+    const auto code = static_cast<std::size_t>(slot - customCodeSlot(0));
+    if (target.m_codeCells.size() <= code) {
+        target.m_codeCells.resize(code + 1);
+        target.m_codeColours.resize(code + 1);
+    }
+    return code;
 }
 
 template <typename Call> void ListModel::notify(const Call& call) {
@@ -160,7 +172,12 @@ void ListModel::setTooltip(int index, std::string tooltip) {
 
 void ListModel::setCell(int index, int slot, std::string text) {
     ListRow& target = mutableRow(index);
-    target.m_cells[static_cast<std::size_t>(slot - 1)] = std::move(text);
+    if (slot <= CellSlotCount) {
+        target.m_cells[static_cast<std::size_t>(slot - 1)] = std::move(text);
+    } else {
+        const std::size_t code = growCodeCells(target, slot);
+        target.m_codeCells[code] = std::move(text);
+    }
     if (slot == slotOf("title")) {
         target.m_foldedValid = false;
     }
@@ -168,7 +185,13 @@ void ListModel::setCell(int index, int slot, std::string text) {
 }
 
 void ListModel::setCellColour(int index, int slot, CellColour colour) {
-    mutableRow(index).m_colours[static_cast<std::size_t>(slot - 1)] = colour;
+    ListRow& target = mutableRow(index);
+    if (slot <= CellSlotCount) {
+        target.m_colours[static_cast<std::size_t>(slot - 1)] = colour;
+    } else {
+        const std::size_t code = growCodeCells(target, slot);
+        target.m_codeColours[code] = colour;
+    }
     notify([&](ListObserver& o) { o.rowChanged(index); });
 }
 
@@ -214,6 +237,55 @@ void ListModel::setCaption(int column, std::string caption) {
 void ListModel::setWidth(int column, int width) {
     m_columns[static_cast<std::size_t>(column - 1)].width = width;
     notify([&](ListObserver& o) { o.columnChanged(column); });
+}
+
+std::vector<std::string> ListModel::takenColumnNames() const {
+    std::vector<std::string> names = builtInColumnNames();
+    for (const CustomCode& code : m_customCodes) {
+        names.push_back(code.name);
+    }
+    return names;
+}
+
+// A code column's key and design caption view into the code's name, which moves whenever the
+// codes do.
+void ListModel::pointCodeColumns() {
+    for (std::size_t code = 0; code < m_customCodes.size(); ++code) {
+        const std::string_view name = m_customCodes[code].name;
+        m_columns[ColumnCount + code].definition = {name, name, Alignment::Centre};
+    }
+}
+
+bool ListModel::addCustomCode(CustomCode code) {
+    if (!codeNameError(code.name, takenColumnNames()).empty()) {
+        return false;
+    }
+    notify([](ListObserver& o) { o.aboutToReset(); });
+    m_columns.push_back({{}, code.name, DefaultColumnWidth});
+    m_customCodes.push_back(std::move(code));
+    pointCodeColumns();
+    notify([](ListObserver& o) { o.reset(); });
+    return true;
+}
+
+bool ListModel::removeCustomCode(std::string_view name) {
+    const auto found = std::ranges::find(m_customCodes, name, &CustomCode::name);
+    if (found == m_customCodes.end()) {
+        return false;
+    }
+    const auto code = static_cast<std::size_t>(found - m_customCodes.begin());
+    notify([](ListObserver& o) { o.aboutToReset(); });
+    for (auto& each : m_rows) {
+        if (code < each->m_codeCells.size()) {
+            each->m_codeCells.erase(each->m_codeCells.begin() + static_cast<std::ptrdiff_t>(code));
+            each->m_codeColours.erase(each->m_codeColours.begin() + static_cast<std::ptrdiff_t>(code));
+        }
+    }
+    m_columns.erase(m_columns.begin() + static_cast<std::ptrdiff_t>(ColumnCount + code));
+    m_customCodes.erase(found);
+    pointCodeColumns();
+    notify([](ListObserver& o) { o.reset(); });
+    return true;
 }
 
 void ListModel::HighlightRow(int row) {

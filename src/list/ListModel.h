@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codes/CodeSignature.h"
 #include "list/CellColour.h"
 #include "list/ListColumns.h"
 #include "list/ListObserver.h"
@@ -13,7 +14,8 @@
 
 namespace merovin {
 
-// The list as plain data: eighteen keyed columns and the rows, keyed by native path bytes.
+// The list as plain data: eighteen keyed columns, then one mark column per custom code, and
+// the rows, keyed by native path bytes.
 // Rows are addressed by their 1-based index in the current order; a key finds its row in
 // constant time. Positions change only by append, reorder and removal.
 class ListModel {
@@ -55,9 +57,22 @@ public:
     const std::string& foldedTitle(int index) const;
     const std::string& foldedKey(int index) const;
 
+    // 18 built-in columns plus one per custom code.
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
     const Column& column(int index) const { return m_columns[static_cast<std::size_t>(index - 1)]; }
     void setCaption(int column, std::string caption);
     void setWidth(int column, int width);
+
+    // The custom codes in column order; a code's column has the code's name as key and caption.
+    const std::vector<CustomCode>& customCodes() const { return m_customCodes; }
+    // Names a new code may not take: the built-in keys and captions and the codes' names.
+    std::vector<std::string> takenColumnNames() const;
+    // Appends the code's column, centred and 45 pixels wide, after the last one; observers hear
+    // a reset. False, and nothing changes, when the name is empty or taken (see codeNameError).
+    bool addCustomCode(CustomCode code);
+    // Removes the code's column and its cells from every row; later code columns move left
+    // by one. Observers hear a reset. False when no code has that name.
+    bool removeCustomCode(std::string_view name);
 
     // Which position carries the row band (0 for none); it stays with the position, not the file.
     void HighlightRow(int row);
@@ -70,8 +85,11 @@ private:
     void buildFolded(const ListRow& row) const;
     template <typename Call> void notify(const Call& call);
     void removeRangeNotified(int first, int last);
+    void pointCodeColumns();
+    static std::size_t growCodeCells(ListRow& target, int slot);
 
     std::vector<Column> m_columns;
+    std::vector<CustomCode> m_customCodes; // the code columns' keys view into these names
     std::vector<std::unique_ptr<ListRow>> m_rows;
     std::unordered_map<std::string_view, ListRow*> m_byKey; // views into each row's own key
     std::vector<ListObserver*> m_observers;

@@ -12,6 +12,9 @@ SortCommand::SortCommand(ListContext context) : m_context(context) {}
 
 void SortCommand::dropMarker(int column) {
     ListModel& model = m_context.model;
+    if (column > model.columnCount()) {
+        return; // the custom code column that was sorted is gone
+    }
     const std::string& caption = model.column(column).caption;
     for (const std::string_view marker : SortMarkers) {
         if (caption.ends_with(marker)) {
@@ -23,7 +26,7 @@ void SortCommand::dropMarker(int column) {
 
 void SortCommand::MusicTable_ColumnClick(int column) {
     WorkState& work = m_context.work;
-    if (work.Busy || column < 1 || column > ColumnCount) {
+    if (work.Busy || column < 1 || column > m_context.model.columnCount()) {
         return;
     }
     work.BeginWork();
