@@ -5,6 +5,7 @@
 #include "platform/EventYield.h"
 #include "platform/UserDialogs.h"
 #include "player/MusicEngine.h"
+#include "player/PlayOrder.h"
 #include "player/PlayerClock.h"
 #include "player/PlayerList.h"
 #include "player/PlayerState.h"
@@ -27,10 +28,13 @@ struct PlayerServices {
     std::function<bool(const std::string&)> fileExists;
     // Native path bytes as text for a message box.
     std::function<std::string(const std::string&)> displayText;
+    // Shuffles the play order.
+    RandomSource random;
 };
 
-// Play, pause, stop, the progress tick and repeat, with the engine set-up they need. All of it
-// runs on the user-interface thread; the window draws view() after each call.
+// Play, pause, stop, the progress tick and repeat, play all, previous and next, with the engine
+// set-up they need. All of it runs on the user-interface thread; the window draws view() after
+// each call.
 class Player : public PlayerControl {
 public:
     explicit Player(PlayerServices services);
@@ -48,6 +52,11 @@ public:
     void PlayStop_Click() override;
     void PopPlay_Click() { PlayPlay_Click(); }
     void MusicTable_DblClick();
+    // Plays the list from the selected row (or the first) on, each song's row selected as it
+    // starts, until the last row ends or Stop; PlayRoll starts it over, PlayRandom shuffles it.
+    void PlayAll_Click();
+    void PlayPre_Click();
+    void PlayNext_Click();
     void MusicTimer_Timer();
     void PlayRoll_Click() { m_view.playRollChecked = !m_view.playRollChecked; }
     void PlayRandom_Click() { m_view.playRandomChecked = !m_view.playRandomChecked; }
@@ -59,11 +68,21 @@ public:
     void UpdatePlayProgress();
 
     const std::string& playerFile() const override { return m_state.PlayerFile; }
+    bool playingAll() const { return m_playingAll; }
 
 private:
+    enum class StartOutcome { Started, Skipped, OutputFailed };
+
+    void stopPlayer();
+    void stepTo(const std::function<std::int32_t()>& step);
+    void advancePlayAll();
+    bool playStepping(std::int32_t row, const std::function<std::int32_t()>& step);
+    StartOutcome startRow(std::int32_t row, std::string& failure);
     bool loadPlayerFile();
     bool outputCanPlay();
     void startOrResume();
+    void fileCannotPlay(const std::string& message);
+    void becomeIdle();
     void becomeIdleAfterFailure(const std::string& message);
     void showProgress(MusicTime position);
     void showEstimate(float estimate);
@@ -74,6 +93,12 @@ private:
     PlayerState m_state;
     MusicEngine m_engine;
     bool m_silentOutputReported = false;
+    PlayOrder m_order;
+    bool m_playingAll = false;
+    // While stepping through the list, a file that cannot be loaded is passed over and its
+    // message kept here instead of shown.
+    bool m_holdFileFailure = false;
+    std::string m_heldFileFailure;
 };
 
 } // namespace merovin

@@ -9,7 +9,8 @@ constexpr std::int32_t ChannelGroups = 1024;
 constexpr std::int32_t MasterVolume = -128;
 } // namespace
 
-Player::Player(PlayerServices services) : m_services(std::move(services)) {}
+Player::Player(PlayerServices services)
+    : m_services(std::move(services)), m_order(m_services.list, m_services.random) {}
 
 void Player::InitMusicEngine(bool skipPortList) {
     m_view.windowTitle = std::string(ProductName) + " 系统初始化，请稍候……";

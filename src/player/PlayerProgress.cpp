@@ -10,9 +10,16 @@ namespace {
 constexpr float SecondsPerDay = 86400.0F;
 }
 
+// At the end of a song, play all moves on to the next row where the repeat rule would play the
+// selected row again.
 void Player::MusicTimer_Timer() {
     UpdatePlayProgress();
-    if (m_view.playRollChecked && !m_engine.MusicSegment) {
+    if (m_engine.MusicSegment) {
+        return;
+    }
+    if (m_playingAll) {
+        advancePlayAll();
+    } else if (m_view.playRollChecked) {
         PlayPlay_Click();
     }
 }
@@ -20,7 +27,7 @@ void Player::MusicTimer_Timer() {
 void Player::UpdatePlayProgress() {
     if (!m_services.fileExists(m_state.PlayerFile)) {
         m_state.PlayerFile.clear();
-        PlayStop_Click();
+        stopPlayer();
         return;
     }
     const auto& performance = m_engine.MusicPerformance;
@@ -84,7 +91,7 @@ void Player::endOfSong() {
         return;
     }
     m_services.list.setTimeCell(m_state.PlayerFile, withoutMilliseconds(m_view.timeEnd));
-    PlayStop_Click();
+    stopPlayer();
 }
 
 } // namespace merovin

@@ -42,7 +42,7 @@ bool Player::loadPlayerFile() {
     InitMusicEngine(true);
     auto loaded = m_engine.MusicLoader->loadSegment(path);
     if (!loaded.segment) {
-        becomeIdleAfterFailure("无法播放文件：\n" + m_services.displayText(path) + "\n" + loaded.error);
+        fileCannotPlay("无法播放文件：\n" + m_services.displayText(path) + "\n" + loaded.error);
         return false;
     }
     m_engine.MusicSegment = loaded.segment;
@@ -101,7 +101,21 @@ void Player::startOrResume() {
     m_view.musicTimerOn = true;
 }
 
+void Player::fileCannotPlay(const std::string& message) {
+    if (!m_holdFileFailure) {
+        becomeIdleAfterFailure(message);
+        return;
+    }
+    m_heldFileFailure = message;
+    becomeIdle();
+}
+
 void Player::becomeIdleAfterFailure(const std::string& message) {
+    becomeIdle();
+    m_services.dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, MessageTitle, message);
+}
+
+void Player::becomeIdle() {
     m_engine.MusicSegmentState.reset();
     m_engine.MusicSegment.reset();
     m_state.Paused = false;
@@ -110,7 +124,6 @@ void Player::becomeIdleAfterFailure(const std::string& message) {
     m_view.musicPortEnabled = true;
     m_view.musicNameCaption.clear();
     m_view.musicNameTooltip.clear();
-    m_services.dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, MessageTitle, message);
 }
 
 void Player::PauseMusic() {
@@ -122,7 +135,8 @@ void Player::PauseMusic() {
     m_view.musicTimerOn = false;
     UpdatePlayProgress();
     if (!m_engine.MusicSegment) {
-        return; // the tick found the end of the song or a vanished file, and stopped
+        m_playingAll = false; // the tick found the end of the song or a vanished file: Pause ends there
+        return;
     }
     m_state.Paused = true;
     m_state.PlayedSeconds = m_state.PlayedSeconds + m_state.RunSeconds;
@@ -131,6 +145,12 @@ void Player::PauseMusic() {
 }
 
 void Player::PlayStop_Click() {
+    m_playingAll = false;
+    stopPlayer();
+}
+
+// The stop that the end of a song and a vanished file run: play all goes on after it.
+void Player::stopPlayer() {
     m_services.work.Busy = false;
     if (!m_engine.MusicSegment) {
         return;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -31,6 +32,12 @@ public:
             return std::nullopt;
         }
         return keys[static_cast<std::size_t>(selected)];
+    }
+    std::int32_t selectedRow() const override { return selected >= 0 && selected < rowCount() ? selected + 1 : 0; }
+    std::string keyAt(std::int32_t row) const override { return keys.at(static_cast<std::size_t>(row - 1)); }
+    void selectRow(std::int32_t row) override {
+        EXPECT_TRUE(row >= 1 && row <= rowCount()) << row;
+        selected = row - 1;
     }
     std::optional<std::string> timeCell(const std::string& key) const override {
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
@@ -88,9 +95,10 @@ public:
     FakeDialogs dialogs;
     FakeEvents events;
     std::set<std::string> files{"/music/a.mid", "/music/b.mid"};
+    std::deque<double> randoms; // the random numbers to hand out, in order; 0 once they run out
     Player player{PlayerServices{engine, list, work, clock, dialogs, events,
                                  [this](const std::string& path) { return files.count(path) > 0; },
-                                 [](const std::string& path) { return path; }}};
+                                 [](const std::string& path) { return path; }, [this] { return nextRandom(); }}};
 
     PlayerFixture() {
         list.keys = {"/music/a.mid", "/music/b.mid"};
@@ -113,6 +121,14 @@ public:
         }
     }
     bool playing() const { return player.engine().MusicSegment && !player.state().Paused; }
+    double nextRandom() {
+        if (randoms.empty()) {
+            return 0.0;
+        }
+        const double r = randoms.front();
+        randoms.pop_front();
+        return r;
+    }
 };
 
 } // namespace merovin::test

@@ -17,6 +17,10 @@ public:
     explicit OneRowList(std::string key) : m_key(std::move(key)) {}
     std::int32_t rowCount() const override { return 1; }
     std::optional<std::string> selectedKey() const override { return m_key; }
+    std::int32_t selectedRow() const override { return 1; }
+    std::string keyAt(std::int32_t) const override { return m_key; }
+    // The only row is always the selected one.
+    void selectRow(std::int32_t) override {}
     std::optional<std::string> timeCell(const std::string& key) const override {
         return key == m_key ? std::optional<std::string>(m_time) : std::nullopt;
     }
@@ -68,7 +72,8 @@ int main(int argc, char** argv) {
     NoEvents events;
     Player player(PlayerServices{engine, list, work, clock, dialogs, events,
                                  [](const std::string& p) { return std::filesystem::is_regular_file(p); },
-                                 [](const std::string& p) { return p; }});
+                                 [](const std::string& p) { return p; },
+                                 [] { return 0.0; }}); // one row: there is nothing to shuffle
     player.setPlayRoll(false);
     player.InitMusicEngine(false);
     player.PlayPlay_Click();
