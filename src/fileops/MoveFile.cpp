@@ -1,10 +1,10 @@
 #include "fileops/MoveFile.h"
 
 #include "fileops/FileSystem.h"
-#include "scan/PathText.h"
+#include "fileops/TemporaryFile.h"
 
 #include <cerrno>
-#include <random>
+#include <optional>
 #include <vector>
 
 namespace merovin {
@@ -12,7 +12,6 @@ namespace merovin {
 namespace {
 
 constexpr std::size_t CopyChunk = 1 << 20;
-constexpr int TemporaryNameAttempts = 16;
 
 // The file system cannot rename without replacing, or cannot make hard links.
 bool refusedOperation(int error) {
@@ -56,17 +55,6 @@ int copyIntoNewFile(FileSystem& fs, const std::string& source, const std::string
     return error;
 }
 
-// Creates an unused hidden name in the destination's folder; fd is open for writing.
-int createTemporary(FileSystem& fs, const std::string& destination, std::string& temporary, int& fd) {
-    static std::mt19937 random{std::random_device{}()};
-    int error = EEXIST;
-    for (int attempt = 0; attempt < TemporaryNameAttempts && error == EEXIST; ++attempt) {
-        temporary = FolderOf(destination) + ".merovin-move-" + std::to_string(random());
-        error = fs.createExclusive(temporary, fd);
-    }
-    return error;
-}
-
 MoveResult failed(int error) {
     return {MoveOutcome::Failed, error};
 }
@@ -87,7 +75,7 @@ MoveResult copyToExclusiveDestination(FileSystem& fs, const std::string& source,
 MoveResult copyThenLink(FileSystem& fs, const std::string& source, const std::string& destination) {
     std::string temporary;
     int fd = -1;
-    if (const int error = createTemporary(fs, destination, temporary, fd)) {
+    if (const int error = createTemporaryBeside(fs, destination, temporary, fd)) {
         return failed(error);
     }
     if (const int error = copyIntoNewFile(fs, source, temporary, fd)) {
@@ -113,6 +101,41 @@ MoveResult removeSource(FileSystem& fs, const std::string& source, const std::st
     return {MoveOutcome::Moved};
 }
 
+// Claims the destination name with an empty file of our own, then renames over it: nothing but
+// our placeholder can be replaced.
+std::optional<MoveResult> renameOverPlaceholder(FileSystem& fs, const std::string& source,
+                                                const std::string& destination) {
+    int fd = -1;
+    if (const int error = fs.createExclusive(destination, fd)) {
+        return error == EEXIST ? MoveResult{MoveOutcome::DestinationTaken, error} : failed(error);
+    }
+    fs.close(fd);
+    const int error = fs.renameReplace(source, destination);
+    if (error == 0) {
+        return MoveResult{MoveOutcome::Moved};
+    }
+    fs.remove(destination);
+    return error == EXDEV ? std::nullopt : std::optional(failed(error));
+}
+
+// Within one file system that refuses the no-replace rename (some FAT and network drivers), a
+// hard link and unlink, or else a placeholder, keep the rule without copying the data. nullopt
+// when only a copy can do it.
+std::optional<MoveResult> renameWithoutNoReplace(FileSystem& fs, const std::string& source,
+                                                 const std::string& destination) {
+    const int error = fs.link(source, destination);
+    if (error == 0) {
+        return removeSource(fs, source, destination);
+    }
+    if (error == EEXIST) {
+        return MoveResult{MoveOutcome::DestinationTaken, error};
+    }
+    if (error == EXDEV) {
+        return std::nullopt;
+    }
+    return refusedOperation(error) ? renameOverPlaceholder(fs, source, destination) : failed(error);
+}
+
 } // namespace
 
 MoveResult moveFileNoReplace(FileSystem& fs, const std::string& source, const std::string& destination) {
@@ -125,6 +148,11 @@ MoveResult moveFileNoReplace(FileSystem& fs, const std::string& source, const st
     }
     if (error != EXDEV && !refusedOperation(error)) {
         return failed(error);
+    }
+    if (error != EXDEV) {
+        if (const auto renamed = renameWithoutNoReplace(fs, source, destination)) {
+            return *renamed;
+        }
     }
     const MoveResult copied = copyThenLink(fs, source, destination);
     return copied.outcome == MoveOutcome::Moved ? removeSource(fs, source, destination) : copied;

@@ -12,7 +12,6 @@ RenameOutcome carryOut(const PlannedRename& entry, const RenameFunction& rename)
     case RenameAttempt::Taken:
         return RenameOutcome::Skipped;
     case RenameAttempt::Failed:
-    case RenameAttempt::Unsupported:
         break;
     }
     return RenameOutcome::Failed;

@@ -84,6 +84,36 @@ TEST_F(MoveFileTest, CopiesWhenRenameCannotBeUsed) {
     }
 }
 
+// One file system that refuses the no-replace rename (renaming a file on such a disk too): a
+// hard link, or where links are refused a placeholder, moves the file itself without a copy.
+TEST_F(MoveFileTest, WithoutTheNoReplaceRenameALinkOrAPlaceholderMovesTheFileItself) {
+    fs.renameNoReplaceError = EINVAL;
+    for (const int linkError : {0, EPERM, EOPNOTSUPP}) {
+        SCOPED_TRACE(linkError);
+        fs.linkError = linkError;
+        source = folder.write("from/song.mid", contents);
+        struct stat before {};
+        struct stat after {};
+        ::stat(source.c_str(), &before);
+        expectMoved(moveFileNoReplace(fs, source, destination));
+        ::stat(destination.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+
+        folder.write("from/song.mid", "second");
+        const MoveResult taken = moveFileNoReplace(fs, source, destination);
+        EXPECT_EQ(taken.outcome, MoveOutcome::DestinationTaken);
+        EXPECT_EQ(contentsOf(source), "second");
+        EXPECT_EQ(contentsOf(destination), contents);
+
+        std::filesystem::remove(source);
+        std::filesystem::remove(destination);
+        const MoveResult missing = moveFileNoReplace(fs, source, destination);
+        EXPECT_EQ(missing.outcome, MoveOutcome::Failed);
+        EXPECT_EQ(missing.error, ENOENT);
+        EXPECT_TRUE(entriesOf(folder.path() + "to").empty());
+    }
+}
+
 TEST_F(MoveFileTest, DestinationCreatedDuringTheCopyIsNotReplaced) {
     fs.renameNoReplaceError = EXDEV;
     folder.write("to/song.mid", "arrived meanwhile");

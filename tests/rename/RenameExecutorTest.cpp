@@ -57,7 +57,7 @@ TEST(RenameExecutor, OnlyPlannedRenamesReachTheFileSystem) {
     std::vector<std::pair<std::string, std::string>> calls;
     RenameSummary summary = executeRenamePlan(plan, [&](const std::string& from, const std::string& to) {
         calls.emplace_back(from, to);
-        return RenameAttempt::Unsupported;
+        return RenameAttempt::Failed;
     });
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (std::pair<std::string, std::string>{"/m/a.mid", "/m/A.mid"}));
