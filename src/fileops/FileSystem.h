@@ -26,6 +26,8 @@ public:
     virtual int writeAll(int fd, std::string_view data) = 0;
     // Gives to's file the permission bits and times of from's.
     virtual int copyMetadata(int from, int to) = 0;
+    // Gives to's file the permission bits of the file at path (links followed).
+    virtual int copyModeOf(const std::string& path, int to) = 0;
     virtual int sync(int fd) = 0;
     virtual int close(int fd) = 0;
 };
@@ -42,6 +44,7 @@ public:
     int read(int fd, char* buffer, std::size_t size, std::size_t& got) override;
     int writeAll(int fd, std::string_view data) override;
     int copyMetadata(int from, int to) override;
+    int copyModeOf(const std::string& path, int to) override;
     int sync(int fd) override;
     int close(int fd) override;
 };

@@ -82,6 +82,14 @@ int PosixFileSystem::copyMetadata(int from, int to) {
     return errnoOf(::futimens(to, times));
 }
 
+int PosixFileSystem::copyModeOf(const std::string& path, int to) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return errno;
+    }
+    return errnoOf(::fchmod(to, info.st_mode & 07777));
+}
+
 int PosixFileSystem::sync(int fd) {
     return errnoOf(::fsync(fd));
 }

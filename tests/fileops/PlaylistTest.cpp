@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace merovin {
 namespace {
@@ -56,6 +57,32 @@ TEST_F(PlaylistTest, NoSelectionGivesAnEmptyFileAndAnExistingOneIsReplaced) {
     EXPECT_EQ(contentsOf(path), "");
     EXPECT_EQ(entriesOf(folder.path()), (std::vector<std::string>{"old.m3u"}));
     EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(PlaylistTest, ALongNameThatTheFolderAcceptsIsWritten) {
+    addRows({"/a.mid"}, {1});
+    std::string name;
+    for (int i = 0; i < 80; ++i) {
+        name += "歌"; // three bytes each: 240 of the 255 a name may have
+    }
+    saveAs(folder.path() + name + ".m3u");
+    EXPECT_EQ(contentsOf(folder.path() + name + ".m3u"), "/a.mid\r\n");
+    EXPECT_EQ(lastMessage(), "创建播放列表完成，您可以随时用音乐播放器播放该列表");
+}
+
+TEST_F(PlaylistTest, AnExistingPlaylistKeepsItsPermissionsAndLinks) {
+    const std::string real = folder.write("real/shared.m3u", "/old.mid\r\n");
+    ::chmod(real.c_str(), 0604);
+    const std::string link = folder.path() + "link.m3u";
+    std::filesystem::create_symlink(real, link);
+    addRows({"/a.mid"}, {1});
+    saveAs(link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(contentsOf(real), "/a.mid\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(entriesOf(folder.path() + "real"), (std::vector<std::string>{"shared.m3u"}));
 }
 
 TEST_F(PlaylistTest, NameWithoutExtensionGetsM3u) {
