@@ -9,13 +9,23 @@ namespace {
 
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
+// Lead byte 81..FE and trail byte 40..FE but 7F: the shape of every double-byte code of code
+// page 936.
+bool doubleByteShape(const char* pair) {
+    const auto lead = static_cast<unsigned char>(pair[0]);
+    const auto trail = static_cast<unsigned char>(pair[1]);
+    return lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+}
+
 // One converter per thread, opened on first use: opening it costs far more than a title.
 class GbkConverter {
 public:
-    GbkConverter() : m_handle(::iconv_open("UTF-8", "GBK")) {}
+    GbkConverter() : m_handle(::iconv_open("UTF-8", "GBK")), m_privateUse(::iconv_open("UTF-8", "GB18030")) {}
     ~GbkConverter() {
-        if (m_handle != invalidHandle()) {
-            ::iconv_close(m_handle);
+        for (const iconv_t handle : {m_handle, m_privateUse}) {
+            if (handle != invalidHandle()) {
+                ::iconv_close(handle);
+            }
         }
     }
     GbkConverter(const GbkConverter&) = delete;
@@ -33,12 +43,18 @@ public:
             auto outLeft = sizeof chunk;
             const auto result = ::iconv(m_handle, &in, &inLeft, &outPtr, &outLeft);
             out.append(chunk, static_cast<std::size_t>(outPtr - chunk));
-            if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                out += ReplacementCharacter;
-                ++in;
-                --inLeft;
-                ++replaced;
+            if (result != static_cast<std::size_t>(-1) || errno == E2BIG) {
+                continue;
             }
+            if (inLeft >= 2 && convertPrivateUse(in, out)) {
+                in += 2;
+                inLeft -= 2;
+                continue;
+            }
+            out += ReplacementCharacter;
+            ++in;
+            --inLeft;
+            ++replaced;
         }
         return replaced;
     }
@@ -46,7 +62,28 @@ public:
 private:
     static iconv_t invalidHandle() { return reinterpret_cast<iconv_t>(-1); }
 
+    // iconv's GBK refuses the codes that code page 936 gives to private-use characters (its
+    // user-defined areas and some unassigned cells); GB18030 reads them as code page 936 does
+    // (a few as the characters assigned to them since), so the text after them stays in step.
+    bool convertPrivateUse(const char* pair, std::string& out) {
+        if (!doubleByteShape(pair)) {
+            return false;
+        }
+        ::iconv(m_privateUse, nullptr, nullptr, nullptr, nullptr);
+        auto* in = const_cast<char*>(pair);
+        std::size_t inLeft = 2;
+        char character[8];
+        auto* outPtr = character;
+        auto outLeft = sizeof character;
+        if (::iconv(m_privateUse, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0) {
+            return false;
+        }
+        out.append(character, static_cast<std::size_t>(outPtr - character));
+        return true;
+    }
+
     iconv_t m_handle;
+    iconv_t m_privateUse;
 };
 
 std::size_t decodeGbkCounting(std::string_view bytes, std::string& out) {

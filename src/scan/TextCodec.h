@@ -6,8 +6,9 @@
 
 namespace merovin {
 
-// GBK (code page 936) to UTF-8 whatever the locale: 0x80 is the euro sign, and a byte that
-// cannot start a valid character becomes one U+FFFD, decoding going on at the next byte.
+// GBK (code page 936) to UTF-8 whatever the locale: 0x80 is the euro sign, user-defined codes
+// are private-use characters, and a byte that cannot start a valid character becomes one
+// U+FFFD, decoding going on at the next byte.
 std::string decodeGbk(std::string_view bytes);
 
 // The text shown for a path or name: the bytes themselves when valid UTF-8, else their GBK

@@ -24,6 +24,9 @@ TEST(TextCodec, DecodesGbkReplacingEachBadByte) {
         {"\xD6", "\uFFFD"},      // cut off at the end
         {"\xD6\xD0\xFF\xCE\xC4", "中\uFFFD文"},
         {"\x82\xB1\x82\xF1", "\u5059\u50AB"}, // Shift_JIS text reads as other characters, not nothing
+        // user-defined characters are private-use ones, and the text after them stays in step
+        {"\xAA\xA1\xD6\xD0", "\uE000中"},
+        {"\xF8\xA1\xA1\x40\xA2\xAB\xCE\xC4", "\uE234\uE4C6\uE766文"},
         {"a\0b"s, "a\0b"s},
         {std::string(1000, '\xFF'),
          [] {
@@ -45,6 +48,7 @@ TEST(TextCodec, DisplayTextPrefersUtf8ThenGbk) {
     } cases[] = {
         {"歌曲.mid", "歌曲.mid"},
         {"\xB8\xE8\xC7\xFA.mid", "歌曲.mid"},
+        {"\xB8\xE8\xAA\xA1.mid", "歌\uE000.mid"},
         {"\xFF\xFE.mid", "\uFFFD\uFFFD.mid"},
         {"\xC3\xA9\xFF", "é\uFFFD"}, // neither: the valid UTF-8 stays, the bad byte is replaced
     };
