@@ -40,11 +40,15 @@ std::optional<MidiData> locateMidiData(const unsigned char* data, std::size_t le
     return midi;
 }
 
-// Every pattern, custom codes included, starts with F0 and the name event with FF, so only bytes F0..FF need a look.
-class SignatureMatcher {
+// Every pattern, custom codes included, starts with F0 and the name event with FF, so only
+// bytes F0..FF need a look. Custom codes get an instantiation of their own, so that a scan
+// without any keeps the built-in loop as tight as it is.
+template <bool WithCustomCodes> class SignatureMatcher {
 public:
-    SignatureMatcher(const unsigned char* data, std::size_t length, std::span<const CustomCode> customCodes)
-        : m_data(data), m_length(length), m_customCodes(customCodes), m_customFound(customCodes.size(), false) {}
+    // customFound holds one flag per code, all false.
+    SignatureMatcher(const unsigned char* data, std::size_t length, std::span<const CustomCode> customCodes,
+                     std::vector<bool>& customFound)
+        : m_data(data), m_length(length), m_customCodes(customCodes), m_customFound(customFound) {}
 
     void run(std::size_t from) {
         constexpr std::size_t Block = 64;
@@ -58,7 +62,6 @@ public:
     }
 
     const std::array<bool, SystemCodeCount>& found() const { return m_found; }
-    std::vector<bool> takeCustomFound() { return std::move(m_customFound); }
     std::optional<std::size_t> namePosition() const { return m_namePosition; }
 
 private:
@@ -79,7 +82,9 @@ private:
         for (std::size_t i = begin; i < end; ++i) {
             if (m_data[i] == 0xF0) {
                 matchSystemCodes(i);
-                matchCustomCodes(i);
+                if constexpr (WithCustomCodes) {
+                    matchCustomCodes(i);
+                }
             } else if (m_data[i] == 0xFF && !m_namePosition && i + 1 < m_length && m_data[i + 1] == 0x03) {
                 m_namePosition = i;
             }
@@ -107,8 +112,8 @@ private:
     const unsigned char* m_data;
     std::size_t m_length;
     std::span<const CustomCode> m_customCodes;
+    std::vector<bool>& m_customFound;
     std::array<bool, SystemCodeCount> m_found{};
-    std::vector<bool> m_customFound;
     std::optional<std::size_t> m_namePosition;
 };
 
@@ -136,6 +141,18 @@ std::string titleAt(const unsigned char* data, std::size_t length, std::size_t p
     return trimSpaces(decodeGbk(std::string_view(text, nameLength)));
 }
 
+// Sets Found, CustomFound and Title in one pass over the bytes.
+template <bool WithCustomCodes>
+void matchSignatures(const unsigned char* data, std::size_t length, const MidiData& midi, ScanRecord& record,
+                     std::span<const CustomCode> customCodes) {
+    SignatureMatcher<WithCustomCodes> matcher(data, length, customCodes, record.CustomFound);
+    matcher.run(midi.start);
+    record.Found = matcher.found();
+    if (const auto position = matcher.namePosition()) {
+        record.Title = titleAt(data, length, *position, midi);
+    }
+}
+
 } // namespace
 
 void scanMidiBuffer(const unsigned char* data, std::size_t length, ScanRecord& record,
@@ -145,17 +162,15 @@ void scanMidiBuffer(const unsigned char* data, std::size_t length, ScanRecord& r
     if (!midi) {
         return;
     }
-    SignatureMatcher matcher(data, length, customCodes);
-    matcher.run(midi->start);
     record.MusicSize = midi->size;
-    record.Found = matcher.found();
-    record.CustomFound = matcher.takeCustomFound();
+    if (customCodes.empty()) {
+        matchSignatures<false>(data, length, *midi, record, customCodes);
+    } else {
+        matchSignatures<true>(data, length, *midi, record, customCodes);
+    }
     record.CodeCount = 0;
     for (const bool found : record.Found) {
         record.CodeCount += found ? 1 : 0;
-    }
-    if (const auto position = matcher.namePosition()) {
-        record.Title = titleAt(data, length, *position, *midi);
     }
 }
 
