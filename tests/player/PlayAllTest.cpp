@@ -205,6 +205,18 @@ TEST_F(PlayAll, NextDuringPlayAllMovesItOnAndPauseKeepsIt) {
     EXPECT_EQ(songs(1), (Names{"b", "c"}));
 }
 
+TEST_F(PlayAll, AVanishedSongMovesOnButAPauseThatFindsItGoneEndsPlayAll) {
+    player.PlayAll_Click();
+    files.erase("/music/a.mid");
+    playFor(0.128F);
+    EXPECT_EQ(now(), "b");
+    EXPECT_TRUE(player.playingAll());
+    files.erase("/music/b.mid");
+    player.PlayPause_Click();
+    EXPECT_EQ(now(), "-");
+    EXPECT_FALSE(player.playingAll()) << "no play all left waiting behind an idle player";
+}
+
 TEST_F(PlayAll, SortingTheListWhilePlayAllRunsGoesOnAfterThePlayingRowInTheNewOrder) {
     player.PlayAll_Click();
     list.keys = {"/music/d.mid", "/music/c.mid", "/music/a.mid", "/music/b.mid"};
