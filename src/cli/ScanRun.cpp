@@ -1,5 +1,6 @@
 #include "cli/ScanRun.h"
 
+#include "platform/fs/FileExists.h"
 #include "platform/fs/FolderWalk.h"
 #include "scan/ScanMidiFile.h"
 #include "scan/TextCodec.h"
@@ -21,7 +22,7 @@ public:
 
     int run() {
         for (const auto& path : m_arguments.paths) {
-            isFolder(path) ? walkFolder(path) : scanNamedFile(path);
+            FolderExists(path) ? walkFolder(path) : scanNamedFile(path);
         }
         if (m_progress != nullptr) {
             m_progress->clear();
@@ -30,11 +31,6 @@ public:
     }
 
 private:
-    static bool isFolder(const std::string& path) {
-        struct stat info {};
-        return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    }
-
     void walkFolder(const std::string& folder) {
         FolderWalkHooks hooks;
         hooks.keepGoing = [] { return true; };

@@ -7,8 +7,6 @@
 #include "platform/fs/FileExists.h"
 #include "scan/PathText.h"
 
-#include <filesystem>
-
 namespace merovin {
 
 MoveCommand::MoveCommand(ListContext context, FileSystem& fs) : m_context(context), m_fs(fs) {}
@@ -42,8 +40,7 @@ void MoveCommand::FileMove_Click() {
     }
     work.BeginWork();
     std::string target = m_context.dialogs.chooseFolder("请选择MIDI文件需迁移至的目录").value_or("");
-    std::error_code error;
-    if (!target.empty() && std::filesystem::is_directory(target, error)) {
+    if (FolderExists(target)) {
         EnsureTrailingSeparator(target);
         Counts counts;
         ListModel& model = m_context.model;

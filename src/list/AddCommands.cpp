@@ -3,20 +3,15 @@
 #include "list/ListModel.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
+#include "platform/fs/FileExists.h"
 #include "scan/PathText.h"
 #include "scan/TextCodec.h"
 
-#include <filesystem>
 #include <utility>
 
 namespace merovin {
 
 namespace {
-
-bool isFolder(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_directory(path, error);
-}
 
 // Names of four characters or fewer cannot hold a MIDI file name and are skipped.
 bool longEnoughName(const std::string& name) {
@@ -72,7 +67,7 @@ void AddCommands::Folder1_Click() {
     work.BeginWork();
     m_adder.showProcessedCount();
     const auto folder = m_context.dialogs.chooseFolder("请选择要添加MIDI文件的目录");
-    if (folder && isFolder(*folder)) {
+    if (folder && FolderExists(*folder)) {
         m_context.model.HighlightRow(0);
         m_adder.AddFolderFiles(*folder);
     }

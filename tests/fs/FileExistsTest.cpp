@@ -35,5 +35,20 @@ TEST(FileExists, FindsOnlyVisibleRegularFiles) {
     EXPECT_FALSE(FileExists(""));
 }
 
+TEST(FolderExists, FindsFoldersThroughLinksHiddenOnesToo) {
+    testing::TempTree tree;
+    tree.write("song.mid", "x");
+    tree.folder(".hidden");
+    tree.link(".hidden", "link");
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {{".hidden", true}, {"link", true}, {"song.mid", false}, {"missing", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FolderExists(tree.path(c.name)), c.found) << c.name;
+    }
+    EXPECT_FALSE(FolderExists(""));
+}
+
 } // namespace
 } // namespace merovin

@@ -8,4 +8,7 @@ namespace merovin {
 // folders, FIFOs, devices and dangling links are not found, as the list expects.
 bool FileExists(const std::string& path);
 
+// True for a folder, links followed; hidden ones too.
+bool FolderExists(const std::string& path);
+
 } // namespace merovin

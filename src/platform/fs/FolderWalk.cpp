@@ -1,5 +1,6 @@
 #include "platform/fs/FolderWalk.h"
 
+#include "platform/fs/FileExists.h"
 #include "platform/fs/NameOrder.h"
 
 #include <algorithm>
@@ -22,11 +23,6 @@ struct FolderEntries {
 
 using FolderId = std::pair<dev_t, ino_t>;
 
-bool isFolderPath(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 // Links and unknown types are resolved with stat: a link to a folder counts as a folder, a
 // dangling link as a file.
 void sortEntry(const std::string& folder, const dirent& entry, FolderEntries& entries) {
@@ -35,7 +31,7 @@ void sortEntry(const std::string& folder, const dirent& entry, FolderEntries& en
         return;
     }
     const bool needsStat = entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN;
-    const bool folderEntry = entry.d_type == DT_DIR || (needsStat && isFolderPath(folder + name));
+    const bool folderEntry = entry.d_type == DT_DIR || (needsStat && FolderExists(folder + name));
     if (folderEntry) {
         entries.folders.push_back(name);
     } else if (hasMidiExtension(name)) {
