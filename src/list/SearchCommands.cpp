@@ -4,21 +4,10 @@
 #include "list/TextFold.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
+#include "scan/PathText.h"
 #include "scan/TextCodec.h"
 
 namespace merovin {
-
-namespace {
-
-std::string trimSpaces(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-} // namespace
 
 SearchCommands::SearchCommands(ListContext context) : m_context(context) {}
 

@@ -22,4 +22,12 @@ std::string MarkOf(bool flag) {
     return flag ? "\u2605" : "";
 }
 
+std::string_view trimSpaces(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 } // namespace merovin

@@ -15,5 +15,7 @@ std::string FolderOf(std::string_view path);
 void EnsureTrailingSeparator(std::string& folder);
 // "★" for true, empty for false.
 std::string MarkOf(bool flag);
+// The text without spaces (U+0020 only) at either end.
+std::string_view trimSpaces(std::string_view text);
 
 } // namespace merovin

@@ -1,6 +1,7 @@
 #include "scan/ScanBuffer.h"
 
 #include "codes/CodeMatcher.h"
+#include "scan/PathText.h"
 #include "scan/SystemCodes.h"
 #include "scan/TextCodec.h"
 
@@ -117,14 +118,6 @@ private:
     std::optional<std::size_t> m_namePosition;
 };
 
-std::string trimSpaces(std::string text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The name's length is its one byte after FF 03; the text must end inside the MIDI data and
 // inside the buffer, else there is no title.
 std::string titleAt(const unsigned char* data, std::size_t length, std::size_t position, const MidiData& midi) {
@@ -138,7 +131,7 @@ std::string titleAt(const unsigned char* data, std::size_t length, std::size_t p
         return {};
     }
     const auto* text = reinterpret_cast<const char*>(data + position + 3);
-    return trimSpaces(decodeGbk(std::string_view(text, nameLength)));
+    return std::string(trimSpaces(decodeGbk(std::string_view(text, nameLength))));
 }
 
 // Sets Found, CustomFound and Title in one pass over the bytes.

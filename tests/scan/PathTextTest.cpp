@@ -28,6 +28,13 @@ TEST(PathText, EnsureTrailingSeparatorAppendsOnlyWhenMissing) {
     }
 }
 
+TEST(PathText, TrimSpacesTakesOnlySpacesFromTheEnds) {
+    const struct { std::string in, out; } cases[] = {{"  a b  ", "a b"}, {"   ", ""}, {"", ""}, {"\ta\t", "\ta\t"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(trimSpaces(c.in), c.out) << c.in;
+    }
+}
+
 TEST(PathText, MarkOfIsTheStarForTrue) {
     EXPECT_EQ(MarkOf(true), "\u2605");
     EXPECT_EQ(MarkOf(false), "");
