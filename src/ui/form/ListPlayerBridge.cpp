@@ -6,14 +6,33 @@ namespace {
 const int TimeSlot = slotOf("time");
 }
 
-std::optional<std::string> ListPlayerBridge::selectedKey() const {
+std::int32_t ListPlayerBridge::selectedRow() const {
     if (m_focusedRow >= 1 && m_focusedRow <= m_model.count() && m_model.row(m_focusedRow).selected())
-        return m_model.row(m_focusedRow).key();
+        return m_focusedRow;
     for (int i = 1; i <= m_model.count(); ++i) {
         if (m_model.row(i).selected())
-            return m_model.row(i).key();
+            return i;
     }
-    return std::nullopt;
+    return 0;
+}
+
+std::optional<std::string> ListPlayerBridge::selectedKey() const {
+    const std::int32_t row = selectedRow();
+    if (row == 0)
+        return std::nullopt;
+    return m_model.row(row).key();
+}
+
+void ListPlayerBridge::selectRow(std::int32_t row) {
+    for (int i = 1; i <= m_model.count(); ++i) {
+        if (i != row && m_model.row(i).selected())
+            m_model.setSelected(i, false);
+    }
+    m_model.setSelected(row, true);
+    m_focusedRow = row;
+    m_model.makeVisible(row);
+    if (m_focusMoved)
+        m_focusMoved(row);
 }
 
 std::optional<std::string> ListPlayerBridge::timeCell(const std::string& key) const {

@@ -21,7 +21,8 @@ PlayerServices playerServices(const FormServices& s, WorkState& work, PlayerList
                           s.dialogs,
                           s.yield,
                           [](const std::string& path) { return FileExists(path); },
-                          [](const std::string& bytes) { return displayText(bytes); }};
+                          [](const std::string& bytes) { return displayText(bytes); },
+                          s.random};
 }
 
 bool folderExists(const std::string& folder) {
@@ -130,6 +131,7 @@ void MainForm::bindMenuEntries() {
         {"ScanSel", [&edit] { edit.ScanSel_Click(); }},
         {"OutAll", [&edit] { edit.OutAll_Click(); }},
         {"OutSel", [&edit] { edit.OutSel_Click(); }},
+        {"PlayAll", [this] { player.PlayAll_Click(); }},
         {"PlayRoll", [this] { player.PlayRoll_Click(); }},
         {"PlayRandom", [this] { player.PlayRandom_Click(); }},
         {"AboutMe", [this] { AboutMe_Click(); }},

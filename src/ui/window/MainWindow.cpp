@@ -147,6 +147,8 @@ void MainWindow::connectControls() {
     connect(b.PlayPause, &QPushButton::clicked, this,
             [this, &player] { run([&player] { player.PlayPause_Click(); }); });
     connect(b.PlayStop, &QPushButton::clicked, this, [this, &player] { run([&player] { player.PlayStop_Click(); }); });
+    connect(b.PlayPre, &QPushButton::clicked, this, [this, &player] { run([&player] { player.PlayPre_Click(); }); });
+    connect(b.PlayNext, &QPushButton::clicked, this, [this, &player] { run([&player] { player.PlayNext_Click(); }); });
     connect(b.MusicPort, &QComboBox::activated, this,
             [this, &player](int entry) { run([&player, entry] { player.MusicPort_Click(entry); }); });
     connect(b.SearchDown, &QPushButton::clicked, this,
@@ -163,6 +165,9 @@ void MainWindow::connectTable() {
     MusicTableView& table = *m_table;
     connect(table.selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         m_form->bridge.setFocusedRow(current.isValid() ? current.row() + 1 : 0);
+    });
+    m_form->bridge.setFocusMoved([this](int row) {
+        m_table->selectionModel()->setCurrentIndex(m_tableModel->index(row - 1, 0), QItemSelectionModel::NoUpdate);
     });
     connect(&table, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         run([this, index] { m_form->commands.edit.MusicTable_Click(index.row() + 1); });
@@ -182,8 +187,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!m_bottom) // still building
         return QMainWindow::eventFilter(watched, event);
     SearchCommands& search = m_form->commands.search;
-    if (watched == centralWidget() && event->type() == QEvent::Resize)
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
         Form_Resize();
+        // Under X11 the size a resize asks for arrives later from the server; lay out again then.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_unloaded)
+                Form_Resize();
+        });
+    }
     if (watched == m_bottom->SearchBox && event->type() == QEvent::FocusIn) {
         search.SearchBox_GotFocus();
         if (m_bottom->SearchBox->text() != qt(search.text))
