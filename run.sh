@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release and runs the program with the given arguments.
+# Installs what is missing, builds in Release and starts the window.
+# ./run.sh --scan ARGS runs the batch scanner merovin-scan with ARGS instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 cmake --preset release -DMEROVIN_BENCH=OFF >/dev/null
-cmake --build --preset release --target merovin-scan
-exec build/release/src/cli/merovin-scan "$@"
+if [ "${1:-}" = "--scan" ]; then
+    shift
+    cmake --build --preset release --target merovin-scan
+    exec build/release/src/cli/merovin-scan "$@"
+fi
+cmake --build --preset release --target merovin
+exec build/release/src/app/merovin "$@"

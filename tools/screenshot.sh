@@ -71,7 +71,7 @@ for _ in $(seq 1200); do
     sleep 0.5
     DISPLAY=$display import -window "$window" "$work/shot.png" 2>/dev/null || continue
     height=$(identify -format %h "$work/shot.png")
-    colours=$(convert "$work/shot.png" -crop "56x20+246+$((height - 28))" +repage -format %k info:)
+    colours=$(convert "$work/shot.png" -crop "56x16+246+$((height - 20))" +repage -format %k info:)
     if [ "$colours" -gt 1 ]; then
         [ "$seen" = "$height" ] && { ready=1; break; }
         seen=$height
