@@ -2,12 +2,16 @@
 
 #include "platform/EventYield.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 
 namespace merovin {
 
 // Lets Qt handle pending events; beforeYield lets the window draw the state the logic has
-// reached so far, so counters move during a long command.
+// reached so far, so counters move during a long command. Within one interval of the last time
+// it returns at once: a long command yields after every file, and drawing the window that often
+// would cost more than the files themselves, while a click still waits no longer than an interval.
 class QtEventYield : public EventYield {
 public:
     explicit QtEventYield(std::function<void()> beforeYield = {}) : m_beforeYield(std::move(beforeYield)) {}
@@ -16,6 +20,9 @@ public:
 
 private:
     std::function<void()> m_beforeYield;
+    QElapsedTimer m_sinceLast;
 };
+
+inline constexpr int YieldIntervalMs = 20;
 
 } // namespace merovin

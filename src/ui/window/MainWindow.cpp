@@ -232,6 +232,7 @@ void MainWindow::run(const std::function<void()>& handler) {
 }
 
 void MainWindow::refresh() {
+    m_table->flushScroll();
     refreshPlayer();
     refreshChecks();
     m_bottom->TipQuestion->setText(qt(m_form->tips.questionCaption()));

@@ -51,6 +51,7 @@ public:
     QMenu& popMenu() { return *m_popMenu; }
     QAction* action(const std::string& name) const;
     QTimer& tipTimer() { return m_tipTimer; }
+    EventYield& eventYield() { return m_yield; }
     QTimer& musicTimer() { return m_musicTimer; }
 
     // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs.

@@ -43,13 +43,18 @@ MusicTableView::MusicTableView(ListTableModel& model, QWidget* parent) : QTreeVi
 
     connect(&model, &ListTableModel::listSelectionChanged, this, &MusicTableView::pullSelectionFromList);
     connect(&model, &ListTableModel::listHighlightChanged, viewport(), qOverload<>(&QWidget::update));
-    connect(&model, &ListTableModel::listScrollRequested, this,
-            [this](int row) { scrollTo(m_model.index(row - 1, 0)); });
+    connect(&model, &ListTableModel::listScrollRequested, this, [this](int row) { m_pendingScroll = row; });
     connect(&model, &ListTableModel::listColumnChanged, this, &MusicTableView::applyColumnWidth);
     connect(header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (!m_syncing && size > 0)
             m_model.list().setWidth(section + 1, size);
     });
+}
+
+void MusicTableView::flushScroll() {
+    if (m_pendingScroll >= 1 && m_pendingScroll <= m_model.rowCount())
+        scrollTo(m_model.index(m_pendingScroll - 1, 0));
+    m_pendingScroll = 0;
 }
 
 void MusicTableView::applyColumnWidths() {

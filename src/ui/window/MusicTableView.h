@@ -16,6 +16,9 @@ public:
 
     // Applies the list's column widths; 0 hides a column.
     void applyColumnWidths();
+    // Scrolls to the row the list asked for last. Requests are gathered until then, since each
+    // scroll lays out every row of the view again.
+    void flushScroll();
 
 Q_SIGNALS:
     void mouseDown(std::int16_t buttons, QPoint globalPosition);
@@ -31,6 +34,7 @@ private:
 
     ListTableModel& m_model;
     bool m_syncing = false;
+    int m_pendingScroll = 0;
 };
 
 } // namespace merovin
