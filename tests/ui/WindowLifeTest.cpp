@@ -116,6 +116,19 @@ TEST_F(WindowTest, ClosingDuringTheAutoLoadEndsItFirstAndUnloadsAfterTheLoopRetu
     EXPECT_EQ(IniText(readBytes(settingsPath())).find("Settings", "AutoLoad"), "True");
 }
 
+TEST_F(WindowTest, StoredCustomCodesGetColumnsWhoseWidthsAreKeptToo) {
+    writeBytes(settingsPath(), "[Codes]\nCount=1\ncode1=GS 7F|F0 0A 41 7F 42 12 40 00 7F 00 41 F7\n"
+                               "[Cols]\ncol19=70\n");
+    auto window = makeWindow();
+    window->load();
+    QAbstractItemModel& model = *window->table().model();
+    ASSERT_EQ(model.columnCount(), 19);
+    EXPECT_EQ(model.headerData(18, Qt::Horizontal).toString(), QStringLiteral("GS 7F"));
+    EXPECT_EQ(window->table().columnWidth(18), 70);
+    window->close();
+    EXPECT_EQ(IniText(readBytes(settingsPath())).find("Cols", "col19"), "70");
+}
+
 TEST_F(WindowTest, CloseEntryTakesTheSamePathAsTheCloseBox) {
     auto window = makeWindow();
     window->load();

@@ -1,5 +1,6 @@
 #include "ui/form/MainForm.h"
 
+#include "codes/CodeProfile.h"
 #include "platform/fs/FileExists.h"
 #include "platform/settings/StoredSettings.h"
 #include "scan/PathText.h"
@@ -57,8 +58,10 @@ void MainForm::Form_Load() {
 
 void MainForm::readSettingsFile() {
     const PrivateProfile profile(m_services.settingsPath);
-    const auto widths = readColumnWidths(profile, ColumnCount);
-    for (int n = 1; n <= ColumnCount; ++n)
+    for (CustomCode& code : readProfileCodes(profile))
+        model.addCustomCode(std::move(code));
+    const auto widths = readColumnWidths(profile, static_cast<std::size_t>(model.columnCount()));
+    for (int n = 1; n <= model.columnCount(); ++n)
         model.setWidth(n, widths[static_cast<std::size_t>(n - 1)]);
     commands.add.DefaultFolder = readDefaultFolder(profile, m_services.programFolder, folderExists);
     EnsureTrailingSeparator(commands.add.DefaultFolder);
@@ -74,7 +77,7 @@ void MainForm::readSettingsFile() {
 void MainForm::Form_Unload() {
     player.PlayStop_Click();
     SettingsSnapshot snapshot;
-    for (int n = 1; n <= ColumnCount; ++n)
+    for (int n = 1; n <= model.columnCount(); ++n)
         snapshot.columnWidths.push_back(model.column(n).width);
     snapshot.defaultFolder = commands.add.DefaultFolder;
     const auto set = [&](StoredOption o, bool checked) { snapshot.options[static_cast<std::size_t>(o)] = checked; };

@@ -40,7 +40,7 @@ int ListTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ListTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : m_list.columnCount();
 }
 
 QVariant ListTableModel::data(const QModelIndex& index, int role) const {
@@ -67,7 +67,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_list.columnCount())
         return {};
     const auto& column = m_list.column(section + 1);
     if (role == Qt::DisplayRole)
@@ -98,7 +98,7 @@ void ListTableModel::rowsRemoved(int, int) {
 }
 
 void ListTableModel::rowChanged(int index) {
-    Q_EMIT dataChanged(this->index(index - 1, 0), this->index(index - 1, ColumnCount - 1));
+    Q_EMIT dataChanged(this->index(index - 1, 0), this->index(index - 1, m_list.columnCount() - 1));
 }
 
 void ListTableModel::selectionChanged() {
@@ -111,6 +111,7 @@ void ListTableModel::aboutToReset() {
 
 void ListTableModel::reset() {
     endResetModel();
+    Q_EMIT listColumnsReset();
     Q_EMIT listSelectionChanged();
 }
 

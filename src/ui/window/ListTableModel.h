@@ -7,7 +7,8 @@
 
 namespace merovin {
 
-// The plain list model as Qt sees it: one Qt row per list row, eighteen columns, read-only.
+// The plain list model as Qt sees it: one Qt row per list row, one Qt column per list column
+// (eighteen, then one per custom code), read-only.
 // Notifications of the list become Qt's model signals; the view's own wishes (band, scroll,
 // selection, widths) are passed on through the list-side signals below.
 class ListTableModel : public QAbstractTableModel, private ListObserver {
@@ -29,6 +30,8 @@ Q_SIGNALS:
     void listHighlightChanged();
     void listScrollRequested(int row);
     void listColumnChanged(int column);
+    // The columns may have changed in number (a custom code was added or removed).
+    void listColumnsReset();
 
 private:
     void rowsAboutToBeInserted(int first, int last) override;

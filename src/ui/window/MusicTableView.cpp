@@ -45,6 +45,7 @@ MusicTableView::MusicTableView(ListTableModel& model, QWidget* parent) : QTreeVi
     connect(&model, &ListTableModel::listHighlightChanged, viewport(), qOverload<>(&QWidget::update));
     connect(&model, &ListTableModel::listScrollRequested, this, [this](int row) { m_pendingScroll = row; });
     connect(&model, &ListTableModel::listColumnChanged, this, &MusicTableView::applyColumnWidth);
+    connect(&model, &ListTableModel::listColumnsReset, this, &MusicTableView::applyColumnWidths);
     connect(header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (!m_syncing && size > 0)
             m_model.list().setWidth(section + 1, size);
@@ -58,7 +59,7 @@ void MusicTableView::flushScroll() {
 }
 
 void MusicTableView::applyColumnWidths() {
-    for (int column = 1; column <= ColumnCount; ++column)
+    for (int column = 1; column <= m_model.list().columnCount(); ++column)
         applyColumnWidth(column);
 }
 
@@ -113,7 +114,7 @@ void MusicTableView::pullSelectionFromList() {
         if (selected && runStart == 0)
             runStart = i;
         if (!selected && runStart != 0) {
-            selection.select(m_model.index(runStart - 1, 0), m_model.index(i - 2, ColumnCount - 1));
+            selection.select(m_model.index(runStart - 1, 0), m_model.index(i - 2, m_model.columnCount() - 1));
             runStart = 0;
         }
     }
