@@ -76,6 +76,7 @@ void dispatchLateness() {
         return;
     }
     auto recorder = std::make_unique<TimingOutput>();
+    recorder->sentAt.reserve(song->events.size()); // no allocation between two sends
     auto& out = *recorder;
     Sequencer sequencer(std::move(recorder));
     sequencer.play(std::make_shared<const smf::Song>(*song), 0, true, 1, 0);

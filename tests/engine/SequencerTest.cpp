@@ -76,6 +76,14 @@ TEST(Sequencer, StartingMidwaySendsTheStateInForceButNoNotes) {
     EXPECT_NEAR(wait, 300 / 1536.0, 0.02) << "the first note comes 300 ticks after the start point";
 }
 
+TEST(Sequencer, MusicTimeCountsThroughALongRest) {
+    const smf::Song song = songOf({{0, {0x90, 60, 100}}, {76800, {0x80, 60, 0}}}); // 50 s at 120
+    Sequencer sequencer(std::make_unique<RecordingOutput>());
+    sequencer.play(std::make_shared<const smf::Song>(song), 0, true, 2, 100);
+    ASSERT_TRUE(waitFor([&] { return sequencer.musicTime() > 100 + 768 / 4; })) << "an eighth of a second in";
+    sequencer.stop();
+}
+
 TEST(Sequencer, StopSilencesEveryChannelAtOnce) {
     const smf::Song song = songOf({{0, {0x90, 60, 100}}, {76800, {0x80, 60, 0}}});
     auto recorder = std::make_unique<RecordingOutput>();

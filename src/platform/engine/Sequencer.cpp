@@ -4,11 +4,16 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/prctl.h>
 
 namespace merovin {
 
 namespace {
-constexpr auto LongestSleep = std::chrono::milliseconds(1);
+// The thread sleeps until this long before an event is due and waits out the rest awake: waking
+// from a sleep takes tens of microseconds, more when the cores are busy.
+constexpr auto WakeAhead = std::chrono::microseconds(200);
+// While a song plays, its music time is brought up to date at least this often, also in long rests.
+constexpr auto MusicTimeRefresh = std::chrono::milliseconds(8);
 const std::vector<smf::TempoPoint> SteadyTempo = {smf::TempoPoint{}};
 
 // Notes are not chased: a resume starts with the notes that begin after the start point.
@@ -17,11 +22,12 @@ bool isNoteMessage(std::span<const std::uint8_t> message) {
     return kind == 0x80 || kind == 0x90 || kind == 0xA0;
 }
 // Events are due to the millisecond; where the system allows it, the thread runs ahead of
-// ordinary work such as a compiler sharing the cores.
-void raiseThreadPriority() {
+// ordinary work such as a compiler sharing the cores, and its timed sleeps end without slack.
+void prepareTimingThread() {
     sched_param param{};
     param.sched_priority = sched_get_priority_min(SCHED_FIFO) + 10;
     pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 }
 } // namespace
 
@@ -29,6 +35,7 @@ Sequencer::Sequencer(std::unique_ptr<MidiOutput> output) : m_output(std::move(ou
 
 Sequencer::~Sequencer() {
     m_quit.store(true);
+    m_wake.notify();
     m_thread.join();
 }
 
@@ -43,28 +50,52 @@ void Sequencer::stop() {
     push({});
 }
 
-// The queue is drained every millisecond, so a full queue empties at once.
+// The thread drains the queue as soon as it is woken, so a full queue empties at once.
 void Sequencer::push(Command command) {
     while (!m_commands.push(command)) {
         std::this_thread::yield();
     }
+    m_wake.notify();
 }
 
 void Sequencer::loop() {
-    raiseThreadPriority();
+    prepareTimingThread();
     while (!m_quit.load()) {
-        while (auto command = m_commands.pop()) {
-            if (command->song) {
-                begin(*command);
-            } else {
-                end();
-            }
+        const std::uint32_t seen = m_wake.generation();
+        drainCommands();
+        if (!m_run) {
+            m_wake.wait(seen);
+            continue;
         }
-        const auto now = Clock::now();
-        const auto wake = m_run ? advance(now) : now + LongestSleep;
-        std::this_thread::sleep_until(std::min(wake, now + LongestSleep));
+        const auto due = advance(Clock::now());
+        if (m_run) {
+            waitForNext(due, seen);
+        }
     }
     end();
+}
+
+void Sequencer::drainCommands() {
+    while (auto command = m_commands.pop()) {
+        if (command->song) {
+            begin(*command);
+        } else {
+            end();
+        }
+    }
+}
+
+// Asleep until shortly before due (or the next music-time update), then awake to the moment;
+// a command ends either wait at once.
+void Sequencer::waitForNext(Clock::time_point due, std::uint32_t seen) {
+    const auto now = Clock::now();
+    if (due - now > WakeAhead) {
+        m_wake.waitUntil(seen, std::min(due - WakeAhead, now + MusicTimeRefresh));
+        return;
+    }
+    while (Clock::now() < due && m_wake.generation() == seen) {
+        std::this_thread::yield();
+    }
 }
 
 void Sequencer::begin(Command& command) {
@@ -81,7 +112,7 @@ void Sequencer::begin(Command& command) {
         song.events.begin());
     const auto startSeconds = std::chrono::duration<double>(run.tempo.secondsAt(command.start));
     const auto startedAt = Clock::now();
-    run.origin = startedAt - std::chrono::duration_cast<Clock::duration>(startSeconds);
+    run.origin = startedAt - std::chrono::round<Clock::duration>(startSeconds);
     m_runOrigin.store(startedAt.time_since_epoch().count());
     m_run.emplace(std::move(run));
 }
@@ -99,27 +130,35 @@ void Sequencer::chaseStateBefore(const smf::Song& song, smf::SongTick start) {
     }
 }
 
+Sequencer::Clock::time_point Sequencer::Run::dueAt(smf::SongTick tick) const {
+    return origin + std::chrono::round<Clock::duration>(std::chrono::duration<double>(tempo.secondsAt(tick)));
+}
+
 // Sends what is due; returns when the next event is due.
 Sequencer::Clock::time_point Sequencer::advance(Clock::time_point now) {
     Run& run = *m_run;
     const auto& song = *run.song;
-    const double seconds = std::chrono::duration<double>(now - run.origin).count();
-    const smf::SongTick reached = run.tempo.tickAt(seconds);
-    while (run.next < song.events.size() && song.events[run.next].tick <= reached) {
+    while (run.next < song.events.size() && run.dueAt(song.events[run.next].tick) <= now) {
         m_output->send(song.message(song.events[run.next]));
         ++run.next;
     }
-    const auto played = static_cast<std::uint32_t>(std::max(reached, run.start) - run.start);
-    m_musicTime.store(static_cast<std::int32_t>(static_cast<std::uint32_t>(run.base) + played));
-    if (run.next >= song.events.size() && reached >= song.length) {
+    const smf::SongTick reached = run.tempo.tickAt(std::chrono::duration<double>(now - run.origin).count());
+    const auto finish = run.dueAt(song.length);
+    if (run.next >= song.events.size() && finish <= now) {
+        publishMusicTime(std::max(reached, song.length));
         std::uint32_t id = run.id;
         m_activeRun.compare_exchange_strong(id, 0);
         m_run.reset();
-        return now + LongestSleep;
+        return now;
     }
-    const smf::SongTick due = run.next < song.events.size() ? song.events[run.next].tick : song.length;
-    return run.origin +
-           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(run.tempo.secondsAt(due)));
+    publishMusicTime(reached);
+    return run.next < song.events.size() ? run.dueAt(song.events[run.next].tick) : finish;
+}
+
+void Sequencer::publishMusicTime(smf::SongTick reached) {
+    const Run& run = *m_run;
+    const auto played = static_cast<std::uint32_t>(std::max(reached, run.start) - run.start);
+    m_musicTime.store(static_cast<std::int32_t>(static_cast<std::uint32_t>(run.base) + played));
 }
 
 void Sequencer::end() {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/MidiOutput.h"
 #include "platform/engine/SpscQueue.h"
+#include "platform/engine/WakeSignal.h"
 #include "platform/smf/Song.h"
 #include "platform/smf/TempoMap.h"
 
@@ -54,17 +55,23 @@ private:
         std::int32_t base = 0;
         std::uint32_t id = 0;
         Clock::time_point origin;
+
+        Clock::time_point dueAt(smf::SongTick tick) const;
     };
 
     void push(Command command);
     void loop();
+    void drainCommands();
+    void waitForNext(Clock::time_point due, std::uint32_t seen);
     void begin(Command& command);
     void chaseStateBefore(const smf::Song& song, smf::SongTick start);
     Clock::time_point advance(Clock::time_point now);
+    void publishMusicTime(smf::SongTick reached);
     void end();
 
     std::unique_ptr<MidiOutput> m_output;
     SpscQueue<Command, 64> m_commands;
+    WakeSignal m_wake;
     std::atomic<bool> m_quit{false};
     std::atomic<std::uint32_t> m_activeRun{0};
     std::atomic<std::int32_t> m_musicTime{0};
