@@ -23,6 +23,7 @@ class ScriptedDialogs : public UserDialogs {
 public:
     std::vector<std::string> messages;
     std::optional<std::string> folder;
+    std::optional<std::string> savePath;
     Answer messageBox(Icon, Buttons, const std::string&, const std::string& text) override {
         messages.push_back(text);
         return Answer::Yes;
@@ -33,7 +34,7 @@ public:
     std::optional<std::string> chooseFolder(const std::string&) override { return folder; }
     std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
                                         const std::string&) override {
-        return std::nullopt;
+        return savePath;
     }
 };
 

@@ -78,6 +78,22 @@ TEST_F(WindowTest, OptionEntriesFlipTheirMarksAndSmallCommandsRun) {
     EXPECT_EQ(opened[0], window->form().productPageAddress());
 }
 
+TEST_F(WindowTest, ReportSavesTheListAsShown) {
+    auto window = makeWindow();
+    ListModel& list = window->form().model;
+    list.setText(list.addRow("/m/a.mid"), "a.mid");
+    list.setCell(1, slotOf("title"), "标题");
+    list.setCell(1, slotOf("gs"), "★");
+    dialogs.savePath = home.file("report.csv");
+    window->action("Report")->trigger();
+    const std::string csv = test::readBytes(*dialogs.savePath);
+    EXPECT_NE(csv.find("a.mid"), std::string::npos);
+    EXPECT_NE(csv.find("标题"), std::string::npos);
+    EXPECT_NE(csv.find("SC-88sng"), std::string::npos);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_FALSE(window->form().work.Busy);
+}
+
 TEST_F(WindowTest, EveryBoundEntryRunsAHandler) {
     auto window = makeWindow();
     const char* bound[] = {"FolderDefault", "Folder1",     "Folder2",    "FolderSub",  "File",    "FolderAutoLoad",

@@ -38,6 +38,7 @@ MainForm::MainForm(FormServices services)
       commands(ListContext{model, work, services.dialogs, services.yield, player}, services.programFolder),
       move(ListContext{model, work, services.dialogs, services.yield, player}, fileSystem),
       playlist(ListContext{model, work, services.dialogs, services.yield, player}, fileSystem),
+      report(ListContext{model, work, services.dialogs, services.yield, player}),
       tips(services.tipTimer, services.random), m_services(std::move(services)) {
     bindMenuEntries();
 }
@@ -132,6 +133,7 @@ void MainForm::bindMenuEntries() {
         {"SelectAll", [&edit] { edit.SelectAll_Click(); }},
         {"ScanAll", [&edit] { edit.ScanAll_Click(); }},
         {"ScanSel", [&edit] { edit.ScanSel_Click(); }},
+        {"Report", [this] { report.Report_Click(); }},
         {"OutAll", [&edit] { edit.OutAll_Click(); }},
         {"OutSel", [&edit] { edit.OutSel_Click(); }},
         {"PlayAll", [this] { player.PlayAll_Click(); }},

@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "ui/form/ListPlayerBridge.h"
 #include "ui/form/MenuTable.h"
+#include "ui/form/ReportCommand.h"
 #include "ui/form/TipPanel.h"
 
 #include <functional>
@@ -64,6 +65,7 @@ public:
     PosixFileSystem fileSystem;
     MoveCommand move;
     PlaylistCommand playlist;
+    ReportCommand report;
     TipPanel tips;
     std::string DXVersion;
 
