@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
 
 #include "platform/settings/IniText.h"
+#include "ui/window/FavouriteFoldersDialog.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -127,6 +129,27 @@ TEST_F(WindowTest, StoredCustomCodesGetColumnsWhoseWidthsAreKeptToo) {
     EXPECT_EQ(window->table().columnWidth(18), 70);
     window->close();
     EXPECT_EQ(IniText(readBytes(settingsPath())).find("Cols", "col19"), "70");
+}
+
+TEST_F(WindowTest, FavouriteFolderIsKeptAndItsFilesAreAddedAfterTheDialogCloses) {
+    const std::string folder = songFolder(home, 2);
+    dialogs.folder = folder;
+    auto window = makeWindow();
+    window->load();
+    int entriesShown = 0;
+    QTimer::singleShot(0, [&] {
+        FavouriteFoldersDialog& dialog = *window->favouriteDialog();
+        dialog.addButton().click();
+        entriesShown = dialog.entries().count();
+        dialog.entries().setCurrentRow(1);
+        EXPECT_TRUE(dialog.removeButton().isEnabled());
+        dialog.loadButton().click();
+    });
+    window->action("FavFolder")->trigger();
+    EXPECT_EQ(entriesShown, 2) << "the default folder, then the new one";
+    EXPECT_EQ(window->form().model.count(), 2);
+    EXPECT_FALSE(window->form().work.Busy);
+    EXPECT_NE(readBytes(settingsPath()).find(folder), std::string::npos) << "kept at once";
 }
 
 TEST_F(WindowTest, CloseEntryTakesTheSamePathAsTheCloseBox) {

@@ -91,6 +91,11 @@ void MainForm::Form_Unload() {
     player.ReleaseMusic();
 }
 
+FavouriteFolders MainForm::favouriteFolders() {
+    return FavouriteFolders(ListContext{model, work, m_services.dialogs, m_services.yield, player}, commands.adder,
+                            commands.add.DefaultFolder, PrivateProfile(m_services.settingsPath));
+}
+
 void MainForm::AboutMe_Click() {
     m_services.dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin", "Merovin v0.95");
 }

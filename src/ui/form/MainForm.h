@@ -3,6 +3,7 @@
 #include "fileops/FileSystem.h"
 #include "fileops/MoveCommand.h"
 #include "fileops/PlaylistCommand.h"
+#include "list/FavouriteFolders.h"
 #include "list/ListCommands.h"
 #include "list/ListModel.h"
 #include "list/WorkState.h"
@@ -53,6 +54,9 @@ public:
     void AboutMe_Click();
     void Gotowebsite_Click();
     void Close_Click() { m_services.closeWindow(); }
+
+    // The favourite folders as the settings file holds them now.
+    FavouriteFolders favouriteFolders();
 
     // The user guide shipped beside the program stands in for the product's web page.
     std::string productPageAddress() const;

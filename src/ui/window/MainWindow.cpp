@@ -4,6 +4,7 @@
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
 #include "ui/window/ChineseFont.h"
+#include "ui/window/FavouriteFoldersDialog.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -125,10 +126,24 @@ QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition) {
         action->setCheckable(entry.check != Check::None);
         action->setChecked(entry.check == Check::On);
         const std::string name(entry.name);
-        connect(action, &QAction::triggered, this, [this, name] { run([this, name] { m_form->runMenuEntry(name); }); });
+        if (name == "FavFolder")
+            connect(action, &QAction::triggered, this, &MainWindow::FavFolder_Click);
+        else
+            connect(action, &QAction::triggered, this,
+                    [this, name] { run([this, name] { m_form->runMenuEntry(name); }); });
         m_actions.emplace(name, action);
     }
     return menu;
+}
+
+void MainWindow::FavFolder_Click() {
+    FavouriteFolders folders = m_form->favouriteFolders();
+    FavouriteFoldersDialog dialog(folders, this);
+    m_favouriteDialog = &dialog;
+    dialog.exec();
+    m_favouriteDialog = nullptr;
+    if (const auto chosen = dialog.chosen())
+        run([&folders, index = *chosen] { folders.addFilesOf(index); });
 }
 
 QAction* MainWindow::action(const std::string& name) const {

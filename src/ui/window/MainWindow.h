@@ -54,6 +54,13 @@ public:
     EventYield& eventYield() { return m_yield; }
     QTimer& musicTimer() { return m_musicTimer; }
 
+    // "添加常用目录....>": the favourite folders dialog, then the walk of the chosen entry.
+    void FavFolder_Click();
+    // The favourite folders dialog while it is open.
+    class FavouriteFoldersDialog* favouriteDialog() const {
+        return m_favouriteDialog;
+    }
+
     // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs.
     void run(const std::function<void()>& handler);
     // Draws every control from the form's state.
@@ -92,6 +99,7 @@ private:
     QMenu* m_popMenu = nullptr;
     std::map<std::string, QAction*, std::less<>> m_actions;
     std::vector<std::string> m_shownPorts;
+    class FavouriteFoldersDialog* m_favouriteDialog = nullptr;
     int m_depth = 0;
     bool m_closePending = false;
     bool m_unloaded = false;
