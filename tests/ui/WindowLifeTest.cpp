@@ -2,6 +2,7 @@
 
 #include "platform/settings/IniText.h"
 #include "ui/window/FavouriteFoldersDialog.h"
+#include "ui/window/RenameDialog.h"
 
 #include <QTest>
 #include <QTimer>
@@ -150,6 +151,32 @@ TEST_F(WindowTest, FavouriteFolderIsKeptAndItsFilesAreAddedAfterTheDialogCloses)
     EXPECT_EQ(window->form().model.count(), 2);
     EXPECT_FALSE(window->form().work.Busy);
     EXPECT_NE(readBytes(settingsPath()).find(folder), std::string::npos) << "kept at once";
+}
+
+TEST_F(WindowTest, RenamingFollowsThePatternOnDiskAndInTheRows) {
+    const std::string folder = songFolder(home, 2);
+    auto window = makeWindow();
+    window->load();
+    MainForm& form = window->form();
+    for (int i = 0; i < 2; ++i)
+        form.commands.adder.AddFileToList(folder + "/song" + std::to_string(i) + ".mid", false);
+    form.model.setCell(1, slotOf("title"), "Alpha");
+    form.model.selectAll();
+    int previewRows = 0;
+    QTimer::singleShot(0, [&] {
+        RenameDialog& dialog = *window->renameDialog();
+        dialog.pattern().setText(QStringLiteral("{index:2} {title}"));
+        previewRows = dialog.preview().topLevelItemCount();
+        dialog.okButton().click();
+    });
+    window->action("PopRenameFile")->trigger();
+    EXPECT_EQ(previewRows, 2);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/01 Alpha.mid"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/02 song1.mid")) << "no title: the old name";
+    EXPECT_EQ(form.model.row(1).key(), folder + "/01 Alpha.mid");
+    EXPECT_EQ(form.model.row(1).text(), "01 Alpha.mid");
+    EXPECT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_FALSE(form.work.Busy);
 }
 
 TEST_F(WindowTest, CloseEntryTakesTheSamePathAsTheCloseBox) {

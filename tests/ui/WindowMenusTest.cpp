@@ -103,6 +103,7 @@ TEST_F(WindowTest, EveryBoundEntryRunsAHandler) {
     for (const char* name : bound)
         EXPECT_TRUE(window->form().runMenuEntry(name)) << name;
     EXPECT_FALSE(window->form().runMenuEntry("sp1"));
+    EXPECT_EQ(window->form().work.Busy, false);
 }
 
 } // namespace

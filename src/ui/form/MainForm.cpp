@@ -34,12 +34,10 @@ bool folderExists(const std::string& folder) {
 } // namespace
 
 MainForm::MainForm(FormServices services)
-    : player(playerServices(services, work, bridge)),
-      commands(ListContext{model, work, services.dialogs, services.yield, player}, services.programFolder),
-      move(ListContext{model, work, services.dialogs, services.yield, player}, fileSystem),
-      playlist(ListContext{model, work, services.dialogs, services.yield, player}, fileSystem),
-      report(ListContext{model, work, services.dialogs, services.yield, player}),
-      tips(services.tipTimer, services.random), m_services(std::move(services)) {
+    : player(playerServices(services, work, bridge)), commands(listContext(services), services.programFolder),
+      move(listContext(services), fileSystem), playlist(listContext(services), fileSystem),
+      report(listContext(services)), rename(listContext(services)), tips(services.tipTimer, services.random),
+      m_services(std::move(services)) {
     bindMenuEntries();
 }
 
@@ -91,9 +89,13 @@ void MainForm::Form_Unload() {
     player.ReleaseMusic();
 }
 
+ListContext MainForm::listContext(const FormServices& services) {
+    return ListContext{model, work, services.dialogs, services.yield, player};
+}
+
 FavouriteFolders MainForm::favouriteFolders() {
-    return FavouriteFolders(ListContext{model, work, m_services.dialogs, m_services.yield, player}, commands.adder,
-                            commands.add.DefaultFolder, PrivateProfile(m_services.settingsPath));
+    return FavouriteFolders(listContext(m_services), commands.adder, commands.add.DefaultFolder,
+                            PrivateProfile(m_services.settingsPath));
 }
 
 void MainForm::AboutMe_Click() {

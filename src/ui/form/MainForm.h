@@ -10,6 +10,7 @@
 #include "player/Player.h"
 #include "ui/form/ListPlayerBridge.h"
 #include "ui/form/MenuTable.h"
+#include "ui/form/RenameCommand.h"
 #include "ui/form/ReportCommand.h"
 #include "ui/form/TipPanel.h"
 
@@ -70,11 +71,14 @@ public:
     MoveCommand move;
     PlaylistCommand playlist;
     ReportCommand report;
+    RenameCommand rename;
     TipPanel tips;
     std::string DXVersion;
 
 private:
     void bindMenuEntries();
+    // What every list command shares; the members it names exist before any command is built.
+    ListContext listContext(const FormServices& services);
     void readSettingsFile();
 
     FormServices m_services;

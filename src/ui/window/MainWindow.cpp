@@ -5,6 +5,7 @@
 #include "ui/window/Art.h"
 #include "ui/window/ChineseFont.h"
 #include "ui/window/FavouriteFoldersDialog.h"
+#include "ui/window/RenameDialog.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -128,6 +129,8 @@ QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition) {
         const std::string name(entry.name);
         if (name == "FavFolder")
             connect(action, &QAction::triggered, this, &MainWindow::FavFolder_Click);
+        else if (name == "ReNameFile" || name == "PopRenameFile")
+            connect(action, &QAction::triggered, this, &MainWindow::ReNameFile_Click);
         else
             connect(action, &QAction::triggered, this,
                     [this, name] { run([this, name] { m_form->runMenuEntry(name); }); });
@@ -144,6 +147,17 @@ void MainWindow::FavFolder_Click() {
     m_favouriteDialog = nullptr;
     if (const auto chosen = dialog.chosen())
         run([&folders, index = *chosen] { folders.addFilesOf(index); });
+}
+
+void MainWindow::ReNameFile_Click() {
+    if (m_form->work.Busy)
+        return;
+    RenameDialog dialog(m_form->rename, this);
+    m_renameDialog = &dialog;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_renameDialog = nullptr;
+    if (accepted)
+        run([this, plan = dialog.plan()] { m_form->rename.apply(plan); });
 }
 
 QAction* MainWindow::action(const std::string& name) const {

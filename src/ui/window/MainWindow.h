@@ -61,6 +61,12 @@ public:
         return m_favouriteDialog;
     }
 
+    // "将选中文件规范命名....>" and its pop-up twin: the pattern dialog, then the renaming.
+    void ReNameFile_Click();
+    class RenameDialog* renameDialog() const {
+        return m_renameDialog;
+    }
+
     // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs.
     void run(const std::function<void()>& handler);
     // Draws every control from the form's state.
@@ -100,6 +106,7 @@ private:
     std::map<std::string, QAction*, std::less<>> m_actions;
     std::vector<std::string> m_shownPorts;
     class FavouriteFoldersDialog* m_favouriteDialog = nullptr;
+    class RenameDialog* m_renameDialog = nullptr;
     int m_depth = 0;
     bool m_closePending = false;
     bool m_unloaded = false;
