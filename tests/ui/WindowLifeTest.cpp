@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "platform/settings/IniText.h"
+#include "ui/window/CustomCodesDialog.h"
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
 
@@ -177,6 +178,31 @@ TEST_F(WindowTest, RenamingFollowsThePatternOnDiskAndInTheRows) {
     EXPECT_EQ(form.model.row(1).text(), "01 Alpha.mid");
     EXPECT_EQ(dialogs.messages.size(), 1U);
     EXPECT_FALSE(form.work.Busy);
+}
+
+TEST_F(WindowTest, CustomCodesAreCheckedAddedAsColumnsSavedAndRemoved) {
+    auto window = makeWindow();
+    window->load();
+    QString badPattern;
+    int columnsAfterAdd = 0;
+    QTimer::singleShot(0, [&] {
+        CustomCodesDialog& dialog = *window->codesDialog();
+        dialog.name().setText(QStringLiteral("My GS"));
+        dialog.pattern().setText(QStringLiteral("F0 41"));
+        dialog.addButton().click();
+        badPattern = dialog.message().text();
+        dialog.pattern().setText(QStringLiteral("F0 0A 41 ?? 42 12 40 00 7F 00 41 F7"));
+        dialog.addButton().click();
+        columnsAfterAdd = window->table().model()->columnCount();
+        dialog.accept();
+    });
+    window->action("AddCode")->trigger();
+    EXPECT_FALSE(badPattern.isEmpty());
+    EXPECT_EQ(columnsAfterAdd, 19);
+    EXPECT_EQ(window->table().model()->headerData(18, Qt::Horizontal).toString(), QStringLiteral("My GS"));
+    EXPECT_NE(readBytes(settingsPath()).find("My GS|"), std::string::npos) << "saved at once";
+    EXPECT_EQ(window->form().codes.remove("My GS"), "");
+    EXPECT_EQ(window->table().model()->columnCount(), 18);
 }
 
 TEST_F(WindowTest, CloseEntryTakesTheSamePathAsTheCloseBox) {

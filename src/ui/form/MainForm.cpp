@@ -36,8 +36,8 @@ bool folderExists(const std::string& folder) {
 MainForm::MainForm(FormServices services)
     : player(playerServices(services, work, bridge)), commands(listContext(services), services.programFolder),
       move(listContext(services), fileSystem), playlist(listContext(services), fileSystem),
-      report(listContext(services)), rename(listContext(services)), tips(services.tipTimer, services.random),
-      m_services(std::move(services)) {
+      report(listContext(services)), rename(listContext(services)), codes(model, work, services.settingsPath),
+      tips(services.tipTimer, services.random), m_services(std::move(services)) {
     bindMenuEntries();
 }
 

@@ -8,6 +8,7 @@
 #include "list/ListModel.h"
 #include "list/WorkState.h"
 #include "player/Player.h"
+#include "ui/form/CustomCodeCommands.h"
 #include "ui/form/ListPlayerBridge.h"
 #include "ui/form/MenuTable.h"
 #include "ui/form/RenameCommand.h"
@@ -72,6 +73,7 @@ public:
     PlaylistCommand playlist;
     ReportCommand report;
     RenameCommand rename;
+    CustomCodeCommands codes;
     TipPanel tips;
     std::string DXVersion;
 

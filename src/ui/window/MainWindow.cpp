@@ -4,6 +4,7 @@
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
 #include "ui/window/ChineseFont.h"
+#include "ui/window/CustomCodesDialog.h"
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
 
@@ -129,6 +130,8 @@ QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition) {
         const std::string name(entry.name);
         if (name == "FavFolder")
             connect(action, &QAction::triggered, this, &MainWindow::FavFolder_Click);
+        else if (name == "AddCode")
+            connect(action, &QAction::triggered, this, &MainWindow::AddCode_Click);
         else if (name == "ReNameFile" || name == "PopRenameFile")
             connect(action, &QAction::triggered, this, &MainWindow::ReNameFile_Click);
         else
@@ -158,6 +161,13 @@ void MainWindow::ReNameFile_Click() {
     m_renameDialog = nullptr;
     if (accepted)
         run([this, plan = dialog.plan()] { m_form->rename.apply(plan); });
+}
+
+void MainWindow::AddCode_Click() {
+    CustomCodesDialog dialog(m_form->codes, this);
+    m_codesDialog = &dialog;
+    dialog.exec();
+    m_codesDialog = nullptr;
 }
 
 QAction* MainWindow::action(const std::string& name) const {

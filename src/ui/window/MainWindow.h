@@ -67,6 +67,12 @@ public:
         return m_renameDialog;
     }
 
+    // "添加自定义系统码....>": the dialog of the user's own codes.
+    void AddCode_Click();
+    class CustomCodesDialog* codesDialog() const {
+        return m_codesDialog;
+    }
+
     // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs.
     void run(const std::function<void()>& handler);
     // Draws every control from the form's state.
@@ -107,6 +113,7 @@ private:
     std::vector<std::string> m_shownPorts;
     class FavouriteFoldersDialog* m_favouriteDialog = nullptr;
     class RenameDialog* m_renameDialog = nullptr;
+    class CustomCodesDialog* m_codesDialog = nullptr;
     int m_depth = 0;
     bool m_closePending = false;
     bool m_unloaded = false;
