@@ -12,6 +12,9 @@ void ScanSummary::add(const ScanRecord& record) {
     for (std::size_t i = 0; i < SystemCodeCount; ++i) {
         codes[i] += record.Found[i] ? 1 : 0;
     }
+    for (std::size_t i = 0; i < custom.size() && i < record.CustomFound.size(); ++i) {
+        custom[i] += record.CustomFound[i] ? 1 : 0;
+    }
 }
 
 void ScanSummary::print(std::ostream& err) const {
@@ -19,6 +22,9 @@ void ScanSummary::print(std::ostream& err) const {
     err << "merovin-scan:";
     for (std::size_t i = 0; i < SystemCodeCount; ++i) {
         err << (i == 0 ? " " : ", ") << SystemCodeKeys[i] << ' ' << codes[i];
+    }
+    for (std::size_t i = 0; i < custom.size(); ++i) {
+        err << ", " << customNames[i] << ' ' << custom[i];
     }
     err << '\n';
 }

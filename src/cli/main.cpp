@@ -22,7 +22,7 @@ int scanWith(const merovin::ScanArguments& arguments, const std::vector<merovin:
         codeNames.push_back(code.name);
     }
     const auto writer = merovin::makeRecordWriter(arguments.format, std::cout, codeNames);
-    merovin::ScanSummary summary;
+    merovin::ScanSummary summary(codeNames);
     const int status = merovin::runScan(arguments, *writer, std::cerr, summary, progress ? &*progress : nullptr, codes);
     writer->finish();
     summary.print(std::cerr);

@@ -149,6 +149,7 @@ TEST_F(ScanCommand, SearchesTheCustomCodesOfASettingsFile) {
     EXPECT_THAT(jsonl.out, HasSubstr(R"("CodeCount":0,"Found":{"gm":false,)"));
     EXPECT_THAT(jsonl.out, HasSubstr(R"("tg300":false},"Custom":{"GS 7F":true}})"));
     EXPECT_THAT(jsonl.out, HasSubstr(R"("tg300":false},"Custom":{"GS 7F":false}})"));
+    EXPECT_THAT(jsonl.err, HasSubstr(", tg300 0, GS 7F 1\n"));
     const auto csv = runScanCommand(m_output, {"--codes=" + settings, "--format=csv", at("gs7f.mid")});
     EXPECT_THAT(csv.out, HasSubstr(",attr,GS 7F\r\n"));
     EXPECT_THAT(csv.out, HasSubstr(",34,34,,★\r\n"));
