@@ -20,7 +20,9 @@ CodesFile failure(std::string error) {
 std::string readCount(const CodeSettingReader& read, std::size_t& count) {
     const std::string text = read(CodeCountKey);
     if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
-        return "\"" + std::string(CodeCountKey) + "\" must be a number of codes, not '" + text + "'";
+        std::string error = "\"";
+        error += CodeCountKey;
+        return error + "\" must be a number of codes, not '" + text + "'";
     }
     count = 0;
     for (const char c : text) {

@@ -21,7 +21,10 @@ void appendLine(std::string& out, const std::vector<std::string>& cells, std::si
 } // namespace
 
 std::string csvField(std::string_view cell) {
-    std::string text = looksLikeFormula(cell) ? "'" + std::string(cell) : std::string(cell);
+    std::string text;
+    if (looksLikeFormula(cell))
+        text += '\'';
+    text += cell;
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
