@@ -21,6 +21,13 @@ void PlayOrder::restart(std::int32_t row) {
     m_at = -1;
 }
 
+void PlayOrder::rename(const std::string& from, const std::string& to) {
+    if (m_currentKey == from) {
+        m_currentKey = to;
+    }
+    std::replace(m_round.begin(), m_round.end(), from, to);
+}
+
 std::int32_t PlayOrder::next(bool shuffle, bool wrap) {
     return shuffle ? nextInShuffle(wrap) : nextInList(wrap);
 }

@@ -25,6 +25,8 @@ public:
     void follow(const std::string& key);
     // Makes a row current and ends the shuffle round, so that the next step begins a new one.
     void restart(std::int32_t row);
+    // A row's key changed with its file's name; the row keeps its place in the order.
+    void rename(const std::string& from, const std::string& to);
     // The row after the current one, which becomes current; 0 past the end when wrap is false,
     // and when the list is empty.
     std::int32_t next(bool shuffle, bool wrap);

@@ -68,6 +68,7 @@ public:
     void UpdatePlayProgress();
 
     const std::string& playerFile() const override { return m_state.PlayerFile; }
+    void fileRenamed(const std::string& from, const std::string& to) override;
     bool playingAll() const { return m_playingAll; }
 
 private:

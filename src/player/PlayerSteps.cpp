@@ -27,6 +27,13 @@ void Player::PlayPre_Click() {
     stepTo([this] { return m_order.previous(m_view.playRandomChecked); });
 }
 
+void Player::fileRenamed(const std::string& from, const std::string& to) {
+    if (m_state.PlayerFile == from) {
+        m_state.PlayerFile = to;
+    }
+    m_order.rename(from, to);
+}
+
 // Steps from the song that is loaded, else from where play all stands, else from the selected
 // row; play all, when it runs, goes on from the row reached.
 void Player::stepTo(const std::function<std::int32_t()>& step) {

@@ -87,6 +87,11 @@ public:
         }
     }
     const std::string& playerFile() const override { return file; }
+    void fileRenamed(const std::string& from, const std::string& to) override {
+        if (file == from) {
+            file = to;
+        }
+    }
 
     int stops = 0;
     std::string file;

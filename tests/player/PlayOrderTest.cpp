@@ -1,6 +1,7 @@
 #include "player/PlayOrder.h"
 #include "PlayerFixture.h"
 
+#include <algorithm>
 #include <random>
 
 namespace merovin::test {
@@ -119,6 +120,25 @@ TEST_F(PlayOrderTest, AShuffleRetracesWithPreviousAndPassesOverRemovedRows) {
     EXPECT_EQ(key(order.next(true, false)), "-") << "a row added during a round waits for the next one";
     Keys next = nextKeys(5, true, true);
     EXPECT_NE(std::find(next.begin(), next.end(), "z"), next.end());
+}
+
+TEST_F(PlayOrderTest, ARenamedRowKeepsItsTurnInTheShuffleRound) {
+    order.restart(1);
+    Keys played{"a"};
+    for (const std::string& k : nextKeys(2, true, false)) {
+        played.push_back(k);
+    }
+    for (std::string& k : list.keys) {
+        order.rename(k, k + "2");
+        k += "2";
+    }
+    Keys rest = nextKeys(2, true, false);
+    EXPECT_EQ(key(order.next(true, false)), "-") << "the round ends after the rows it had left";
+    for (const std::string& k : played) {
+        rest.push_back(k + "2");
+    }
+    std::sort(rest.begin(), rest.end());
+    EXPECT_EQ(rest, (Keys{"a2", "b2", "c2", "d2", "e2"}));
 }
 
 } // namespace

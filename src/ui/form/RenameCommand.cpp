@@ -1,6 +1,7 @@
 #include "ui/form/RenameCommand.h"
 
 #include "list/ListModel.h"
+#include "list/PlayerControl.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
 #include "rename/NoReplaceRename.h"
@@ -41,11 +42,15 @@ void RenameCommand::apply(const std::vector<PlannedRename>& plan) {
     work.Busy = false;
 }
 
-// A renamed file's row takes the new path as key and tooltip and the new name as text.
+// A renamed file's row takes the new path as key and tooltip and the new name as text; a song
+// playing from it goes on under the new name.
 void RenameCommand::followRename(const RenameResult& result) {
+    if (result.outcome != RenameOutcome::Renamed)
+        return;
+    m_context.player.fileRenamed(result.oldKey, result.newKey);
     ListModel& model = m_context.model;
     const int index = model.findRow(result.oldKey);
-    if (result.outcome != RenameOutcome::Renamed || index == 0 || !model.setKey(index, result.newKey))
+    if (index == 0 || !model.setKey(index, result.newKey))
         return;
     model.setText(index, FileNameOf(result.newKey));
     model.setTooltip(index, result.newKey);
