@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace merovin::test {
@@ -113,6 +114,52 @@ TEST_F(FluidRender, ACorpusSongRendersSound) {
     FluidSynthOutput output(offline());
     const auto audio = renderOffline(output, shortSong);
     EXPECT_FALSE(onsets(audio, 0.01F, 0.0).empty()) << song;
+}
+
+// Every channel at full volume and expression, four-note chords at full velocity: a dense
+// arrangement whose voices add up past full scale at the synthesizer's gain.
+smf::Song denseSongAtFullVolume() {
+    smf::Song song = songOf({});
+    const auto add = [&song](smf::SongTick tick, std::vector<std::uint8_t> bytes) {
+        song.events.push_back(
+            {tick, static_cast<std::uint32_t>(song.bytes.size()), static_cast<std::uint32_t>(bytes.size())});
+        song.bytes.insert(song.bytes.end(), bytes.begin(), bytes.end());
+    };
+    for (std::uint8_t ch = 0; ch < 16; ++ch) {
+        add(0, {static_cast<std::uint8_t>(0xC0 | ch), static_cast<std::uint8_t>(ch * 5)});
+        add(0, {static_cast<std::uint8_t>(0xB0 | ch), 7, 127});
+        add(0, {static_cast<std::uint8_t>(0xB0 | ch), 11, 127});
+        for (const std::uint8_t note : {48, 52, 55, 60})
+            add(0, {static_cast<std::uint8_t>(0x90 | ch), static_cast<std::uint8_t>(note + ch % 3), 127});
+    }
+    for (std::uint8_t ch = 0; ch < 16; ++ch)
+        add(1536, {static_cast<std::uint8_t>(0xB0 | ch), 123, 0});
+    song.length = 1536;
+    return song;
+}
+
+TEST_F(FluidRender, ADenseSongAtFullVolumeStaysUnderFullScale) {
+    FluidSynthOutput output(offline());
+    output.setMasterVolume(-128);
+    const auto audio = renderOffline(output, denseSongAtFullVolume());
+    float peak = 0.0F;
+    for (const float sample : audio)
+        peak = std::max(peak, std::fabs(sample));
+    EXPECT_LT(peak, 1.0F) << "the sound server would clip it";
+    EXPECT_GT(peak, 0.5F) << "loud songs stay loud";
+}
+
+TEST(PeakLimiter, SoundUnderTheCeilingPassesUnchangedEvenAfterALoudBurst) {
+    constexpr int Rate = 1000;
+    PeakLimiter limiter(Rate);
+    std::vector<float> audio(static_cast<std::size_t>(Rate) * 8, 0.5F); // interleaved, four seconds
+    for (std::size_t i = 0; i < 200; ++i)
+        audio[i] = 1.8F;
+    limiter.process(audio.data(), audio.data() + 1, Rate * 4, 2);
+    for (std::size_t i = 0; i < 200; ++i)
+        ASSERT_LE(audio[i], PeakLimiter::Ceiling + 1e-6F) << i;
+    EXPECT_LT(audio[200], 0.5F) << "the gain recovers gradually";
+    EXPECT_EQ(audio.back(), 0.5F) << "and returns fully to unity";
 }
 
 TEST(FluidOutput, AMissingSoundFontIsReportedWithItsPackage) {

@@ -15,6 +15,9 @@ FluidSynthOutput::FluidSynthOutput(const FluidSynthOptions& options) {
     m_settings = new_fluid_settings();
     fluid_settings_setint(m_settings, "synth.device-id", 16);
     m_synth = new_fluid_synth(m_settings);
+    double sampleRate = 44100.0;
+    fluid_settings_getnum(m_settings, "synth.sample-rate", &sampleRate);
+    m_limiter = PeakLimiter(sampleRate);
     m_soundFont = sharedSoundFont(options.soundFontPath);
     if (m_soundFont) {
         fluid_synth_add_sfont(m_synth, m_soundFont);
@@ -26,7 +29,7 @@ FluidSynthOutput::FluidSynthOutput(const FluidSynthOptions& options) {
     }
     for (const auto& driver : options.audioDrivers) {
         fluid_settings_setstr(m_settings, "audio.driver", driver.c_str());
-        m_driver = new_fluid_audio_driver(m_settings, m_synth);
+        m_driver = new_fluid_audio_driver2(m_settings, &FluidSynthOutput::renderForDriver, this);
         if (m_driver) {
             break;
         }
@@ -54,7 +57,21 @@ void FluidSynthOutput::setMasterVolume(int hundredthsOfDecibel) {
 }
 
 void FluidSynthOutput::render(float* interleaved, int frames) {
-    fluid_synth_write_float(m_synth, frames, interleaved, 0, 2, interleaved, 1, 2);
+    renderLimited(interleaved, interleaved + 1, frames, 2);
+}
+
+int FluidSynthOutput::renderForDriver(void* self, int frames, int, float*[], int channels, float* out[]) {
+    if (channels < 2) {
+        return FLUID_FAILED;
+    }
+    static_cast<FluidSynthOutput*>(self)->renderLimited(out[0], out[1], frames, 1);
+    return FLUID_OK;
+}
+
+void FluidSynthOutput::renderLimited(float* left, float* right, int frames, std::ptrdiff_t step) {
+    const int stride = static_cast<int>(step);
+    fluid_synth_write_float(m_synth, frames, left, 0, stride, right, 0, stride);
+    m_limiter.process(left, right, frames, step);
 }
 
 void FluidSynthOutput::send(std::span<const std::uint8_t> m) {

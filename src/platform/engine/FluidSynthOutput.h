@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/MidiOutput.h"
+#include "platform/engine/PeakLimiter.h"
 
 #include <fluidsynth.h>
 
@@ -40,11 +41,16 @@ public:
     void render(float* interleaved, int frames);
 
 private:
+    // The audio driver's callback: the synthesizer's audio through the limiter.
+    static int renderForDriver(void* self, int frames, int, float*[], int channels, float* out[]);
+    void renderLimited(float* left, float* right, int frames, std::ptrdiff_t step);
+
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     fluid_audio_driver_t* m_driver = nullptr;
     fluid_sfont_t* m_soundFont = nullptr;
     std::string m_problem;
+    PeakLimiter m_limiter{44100.0};
 };
 
 } // namespace merovin
