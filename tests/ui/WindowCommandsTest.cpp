@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "ui/window/CustomCodesDialog.h"
 #include "ui/window/RenameDialog.h"
 
 #include <QTimer>
@@ -131,6 +132,16 @@ TEST_F(WindowCommands, ACustomCodeIsFoundByTheScanAndShownInItsColumnAfterAResta
     EXPECT_EQ(model.index(0, 18).data().toString(), QStringLiteral("★"));
     EXPECT_EQ(model.index(0, 6).data().toString(), QString()) << "the built-in GS code wants device 10";
     EXPECT_EQ(model.index(0, 3).data().toString(), QStringLiteral("★")) << "no built-in code";
+
+    QTimer::singleShot(0, [&] {
+        CustomCodesDialog& dialog = *window->codesDialog();
+        dialog.codes().setCurrentRow(0);
+        dialog.removeButton().click();
+        dialog.accept();
+    });
+    window->action("AddCode")->trigger();
+    EXPECT_EQ(model.columnCount(), 18);
+    EXPECT_EQ(readBytes(settingsPath()).find("GS 7F"), std::string::npos) << "removed from the settings file at once";
 }
 
 TEST_F(WindowCommands, PlayAllPreviousAndNextWorkFromTheWindowWithAndWithoutShuffle) {
