@@ -7,12 +7,12 @@ namespace merovin {
 
 struct WriteOutcome {
     bool ok = false;
-    std::string reason; // the system's words for the failure; empty on success
+    std::string reason; // why it failed, in the user's words; empty on success
 };
 
 // Writes bytes to a temporary file beside path and renames it over path, so that a failed
 // write never leaves a half-written file behind nor spoils the one that was there. An existing
-// file's permissions are kept.
+// file keeps its permissions, and a link at path stays a link to the file it names.
 WriteOutcome replaceFileContents(const std::string& path, std::string_view bytes);
 
 } // namespace merovin

@@ -67,5 +67,19 @@ TEST_F(ReplaceFile, FailureGivesTheReasonAndLeavesNothingBehind) {
     EXPECT_EQ(read(path("taken/inside")), "x");
 }
 
+TEST_F(ReplaceFile, ALongNameAndALinkedReportAreWrittenWhereTheyLie) {
+    const std::string longName = path((std::string(250, 'r') + ".csv").c_str());
+    WriteOutcome outcome = replaceFileContents(longName, "abc");
+    ASSERT_TRUE(outcome.ok) << outcome.reason;
+    EXPECT_EQ(read(longName), "abc");
+
+    std::ofstream(path("real.csv")) << "old";
+    fs::create_symlink("real.csv", path("link.csv"));
+    ASSERT_TRUE(replaceFileContents(path("link.csv"), "new").ok);
+    EXPECT_TRUE(fs::is_symlink(path("link.csv")));
+    EXPECT_EQ(read(path("real.csv")), "new");
+    EXPECT_EQ(entries(), 3u);
+}
+
 } // namespace
 } // namespace merovin
