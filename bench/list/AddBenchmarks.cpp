@@ -24,7 +24,7 @@ constexpr int Rounds = 5;
 struct Adding {
     ListModel model;
     WorkState work;
-    SilentDialogs dialogs;
+    CancellingDialogs dialogs;
     NoYield yield;
     IdlePlayer player{work};
     AddOptions options;

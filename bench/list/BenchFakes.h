@@ -2,25 +2,12 @@
 
 #include "list/PlayerControl.h"
 #include "list/WorkState.h"
+#include "platform/CancellingDialogs.h"
 #include "platform/EventYield.h"
-#include "platform/UserDialogs.h"
 
 #include <string>
 
 namespace merovin::bench {
-
-class SilentDialogs : public UserDialogs {
-public:
-    Answer messageBox(Icon, Buttons, const std::string&, const std::string&) override { return Answer::Ok; }
-    std::optional<OpenFilesResult> openFiles(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
-    }
-};
 
 class NoYield : public EventYield {
 public:
@@ -32,6 +19,7 @@ public:
     explicit IdlePlayer(WorkState& work) : m_work(work) {}
     void PlayStop_Click() override { m_work.Busy = false; }
     const std::string& playerFile() const override { return m_file; }
+    void fileRenamed(const std::string&, const std::string&) override {}
 
 private:
     WorkState& m_work;

@@ -18,7 +18,7 @@ constexpr int Rounds = 5;
 struct BenchList {
     ListModel model;
     WorkState work;
-    SilentDialogs dialogs;
+    CancellingDialogs dialogs;
     NoYield yield;
     IdlePlayer player{work};
     ListCommands commands{ListContext{model, work, dialogs, yield, player}, "/"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeMusicEngine.h"
+#include "platform/CancellingDialogs.h"
 #include "player/Player.h"
 
 #include <gtest/gtest.h>
@@ -53,20 +54,12 @@ public:
     }
 };
 
-class FakeDialogs : public UserDialogs {
+class FakeDialogs : public CancellingDialogs {
 public:
     std::vector<std::string> messages;
     Answer messageBox(Icon, Buttons, const std::string&, const std::string& text) override {
         messages.push_back(text);
         return Answer::Ok;
-    }
-    std::optional<OpenFilesResult> openFiles(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
     }
 };
 

@@ -1,5 +1,6 @@
 // merovin-play FILE: plays one song through the player and the real engine on the default
 // output, ticking the progress every 128 ms until the song ends. Used by tools/play.sh.
+#include "platform/CancellingDialogs.h"
 #include "platform/engine/RealMusicEngine.h"
 #include "platform/engine/SystemPlayerClock.h"
 #include "player/Player.h"
@@ -35,19 +36,11 @@ private:
     std::string m_time;
 };
 
-class PrintingDialogs : public UserDialogs {
+class PrintingDialogs : public CancellingDialogs {
 public:
     Answer messageBox(Icon, Buttons, const std::string& title, const std::string& text) override {
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return Answer::Ok;
-    }
-    std::optional<OpenFilesResult> openFiles(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
-                                        const std::string&) override {
-        return std::nullopt;
     }
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/UserDialogs.h"
+
+namespace merovin {
+
+// Dialogs for a caller with nobody to ask (a command-line tool, a benchmark, a test that needs no
+// answers): every message is acknowledged with OK and every file or folder dialog is cancelled.
+class CancellingDialogs : public UserDialogs {
+public:
+    Answer messageBox(Icon, Buttons, const std::string&, const std::string&) override { return Answer::Ok; }
+    std::optional<OpenFilesResult> openFiles(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
+                                        const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+} // namespace merovin
