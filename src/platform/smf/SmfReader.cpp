@@ -39,7 +39,7 @@ std::optional<Bytes> unwrapRiff(Bytes data) {
 class TrackParser {
 public:
     TrackParser(Song& song, std::vector<SongEvent>& events, const TickScale& scale, SongTick offset)
-        : m_song(song), m_events(events), m_scale(scale), m_offset(offset) {}
+        : m_song(song), m_events(events), m_scale(scale), m_offset(offset), m_now(offset) {}
 
     SongTick parse(Bytes body) {
         ByteReader in(body);
@@ -48,8 +48,11 @@ public:
             if (!delta) {
                 break;
             }
-            m_fileTicks = std::min(m_fileTicks + *delta, MaxFileTicks);
-            m_end = std::max(m_end, now());
+            if (*delta != 0) {
+                m_fileTicks = std::min(m_fileTicks + *delta, MaxFileTicks);
+                m_now = songTick();
+            }
+            m_end = std::max(m_end, m_now);
             if (!event(in)) {
                 break;
             }
@@ -58,7 +61,7 @@ public:
     }
 
 private:
-    SongTick now() const {
+    SongTick songTick() const {
         const std::int64_t tick = std::int64_t{m_offset} + m_scale.toSongTicks(m_fileTicks);
         return static_cast<SongTick>(std::min<std::int64_t>(tick, std::numeric_limits<SongTick>::max()));
     }
@@ -117,10 +120,10 @@ private:
         if (*type == 0x51 && data->size() >= 3 && !m_scale.isSmpte()) {
             const std::uint32_t micros = (std::uint32_t{(*data)[0]} << 16) | ((*data)[1] << 8) | (*data)[2];
             if (micros > 0) {
-                m_song.tempos.push_back({now(), micros});
+                m_song.tempos.push_back({m_now, micros});
             }
         } else if (*type == 0x58 && data->size() >= 2 && (*data)[0] > 0 && (*data)[1] < 8) {
-            m_song.signatures.push_back({now(), (*data)[0], static_cast<std::uint8_t>(1U << (*data)[1])});
+            m_song.signatures.push_back({m_now, (*data)[0], static_cast<std::uint8_t>(1U << (*data)[1])});
         }
         return true;
     }
@@ -146,13 +149,14 @@ private:
     void add(Bytes message) {
         const auto offset = static_cast<std::uint32_t>(m_song.bytes.size());
         m_song.bytes.insert(m_song.bytes.end(), message.begin(), message.end());
-        m_events.push_back({now(), offset, static_cast<std::uint32_t>(message.size())});
+        m_events.push_back({m_now, offset, static_cast<std::uint32_t>(message.size())});
     }
 
     Song& m_song;
     std::vector<SongEvent>& m_events;
     const TickScale& m_scale;
     SongTick m_offset;
+    SongTick m_now; // the song tick of m_fileTicks
     std::uint64_t m_fileTicks = 0;
     SongTick m_end = 0;
     std::uint8_t m_running = 0;
