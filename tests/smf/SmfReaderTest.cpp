@@ -50,6 +50,24 @@ TEST(SmfReader, Format1MergesTracksRescalesTicksAndReadsTheMaps) {
     EXPECT_EQ(signatureAt(song, 100).denominator, 8);
 }
 
+// Events at one tick go out in the order of their tracks, then of each track: a program change in a later
+// track must not overtake the notes it follows. Five tracks (one without events) take several merge rounds.
+TEST(SmfReader, EventsAtOneTickKeepTheOrderOfTracksAndOfEachTrack) {
+    const auto track = [](std::uint8_t channel) {
+        const auto on = static_cast<std::uint8_t>(0x90 | channel);
+        return ByteVector{0x00, on, 0x3C, 0x64, 0x00, 0x3E, 0x64, 0x60, on, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+    };
+    const ByteVector empty = {0x00, 0xFF, 0x2F, 0x00};
+    const auto result = readSong(smf(1, 96, {track(3), empty, track(1), track(2), track(0)}));
+    ASSERT_TRUE(result.song) << result.error;
+    std::vector<int> channelsAndKeys;
+    for (const auto& message : messages(*result.song)) {
+        channelsAndKeys.push_back((message[0] & 0x0F) * 1000 + message[1]);
+    }
+    EXPECT_EQ(channelsAndKeys, (std::vector<int>{3060, 3062, 1060, 1062, 2060, 2062, 60, 62, 3060, 1060, 2060, 60}));
+    EXPECT_EQ(ticks(*result.song), (std::vector<SongTick>{0, 0, 0, 0, 0, 0, 0, 0, 768, 768, 768, 768}));
+}
+
 TEST(SmfReader, SysExInBothFormsIsSentAsTheFileMeansIt) {
     const ByteVector track = {0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7, // GM on
                               0x00, 0xF7, 0x02, 0xF8, 0xFA,                   // escape: raw bytes

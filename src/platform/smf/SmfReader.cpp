@@ -169,6 +169,28 @@ template <typename Points> void sortFromZero(Points& points, typename Points::va
     }
 }
 
+// Each track's events are in time order already, so merging the tracks pairwise, the earlier track first on a
+// tie, gives the order of a stable sort by tick (events at one tick keep the order of their tracks and of each
+// track) in n log(tracks) steps instead of n log(n). runEnds: where each track's events end, after a leading 0.
+std::vector<SongEvent> mergeTracks(std::vector<SongEvent> events, std::vector<std::size_t> runEnds) {
+    const auto byTick = [](const SongEvent& a, const SongEvent& b) { return a.tick < b.tick; };
+    std::vector<SongEvent> merged(runEnds.size() > 2 ? events.size() : 0);
+    while (runEnds.size() > 2) {
+        std::vector<std::size_t> mergedEnds = {0};
+        for (std::size_t i = 0; i + 1 < runEnds.size(); i += 2) {
+            const auto first = events.begin() + static_cast<std::ptrdiff_t>(runEnds[i]);
+            const auto middle = events.begin() + static_cast<std::ptrdiff_t>(runEnds[i + 1]);
+            const std::size_t end = i + 2 < runEnds.size() ? runEnds[i + 2] : runEnds[i + 1];
+            const auto last = events.begin() + static_cast<std::ptrdiff_t>(end);
+            std::merge(first, middle, middle, last, merged.begin() + static_cast<std::ptrdiff_t>(runEnds[i]), byTick);
+            mergedEnds.push_back(end);
+        }
+        events.swap(merged);
+        runEnds = std::move(mergedEnds);
+    }
+    return events;
+}
+
 ReadResult failure(const char* reason) {
     return {std::nullopt, reason};
 }
@@ -177,6 +199,7 @@ ReadResult readTracks(Bytes data, std::uint16_t format, std::uint16_t trackCount
                       std::size_t firstChunk) {
     Song song;
     std::vector<SongEvent> events;
+    std::vector<std::size_t> trackEnds = {0};
     std::size_t pos = firstChunk;
     int tracksRead = 0;
     while (pos + 8 <= data.size() && tracksRead < trackCount) {
@@ -187,6 +210,9 @@ ReadResult readTracks(Bytes data, std::uint16_t format, std::uint16_t trackCount
             const SongTick offset = format == 2 ? song.length : 0;
             TrackParser parser(song, events, scale, offset);
             song.length = std::max(song.length, parser.parse(data.subspan(body, available)));
+            if (events.size() > trackEnds.back()) {
+                trackEnds.push_back(events.size());
+            }
             ++tracksRead;
         }
         pos = body + available;
@@ -194,10 +220,7 @@ ReadResult readTracks(Bytes data, std::uint16_t format, std::uint16_t trackCount
     if (tracksRead == 0) {
         return failure("文件中没有音轨");
     }
-    // Stable, so that events at one tick keep the order of their tracks and of each track.
-    std::stable_sort(events.begin(), events.end(),
-                     [](const SongEvent& a, const SongEvent& b) { return a.tick < b.tick; });
-    song.events = std::move(events);
+    song.events = mergeTracks(std::move(events), std::move(trackEnds));
     sortFromZero(song.tempos, TempoPoint{});
     sortFromZero(song.signatures, SignaturePoint{});
     return {std::move(song), {}};
