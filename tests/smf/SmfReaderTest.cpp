@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace merovin::smf::test {
 namespace {
 
@@ -147,6 +150,33 @@ TEST(SmfReader, FilesWithNothingToPlayFailWithAReason) {
         EXPECT_FALSE(result.song);
         EXPECT_FALSE(result.error.empty());
     }
+}
+
+// By path, the whole file is read (here one larger than any read block); a path that cannot be read as a file
+// fails with a reason instead of throwing.
+TEST(SmfReader, ReadingByPathGivesTheWholeFileOrAReason) {
+    ByteVector track;
+    for (int i = 0; i < 40000; ++i) {
+        track.insert(track.end(), {0x10, 0x90, 0x3C, static_cast<std::uint8_t>(i % 100 + 1)});
+    }
+    track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+    const ByteVector file = smf(0, 96, {track});
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "merovin-smf-path";
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "big.mid";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+
+    const auto byPath = readSongFile(path.string());
+    ASSERT_TRUE(byPath.song) << byPath.error;
+    EXPECT_EQ(byPath.song->events.size(), 40000U);
+    EXPECT_EQ(byPath.song->bytes, readSong(file).song->bytes);
+    for (const auto& unreadable : {folder, folder / "missing.mid"}) {
+        const auto result = readSongFile(unreadable.string());
+        EXPECT_FALSE(result.song);
+        EXPECT_FALSE(result.error.empty());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(TempoMap, SecondsAndTicksFollowTheTempoChanges) {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace merovin::smf {
@@ -226,6 +226,23 @@ ReadResult readTracks(Bytes data, std::uint16_t format, std::uint16_t trackCount
     return {std::move(song), {}};
 }
 
+// In one read where the file's size is known; a file that grows meanwhile, or one without a size, is read on to
+// its end in blocks.
+std::vector<std::uint8_t> readAll(std::ifstream& file, const std::string& path) {
+    std::error_code error;
+    const auto expected = std::filesystem::file_size(path, error);
+    std::vector<std::uint8_t> data;
+    std::size_t block = error ? std::size_t{65536} : static_cast<std::size_t>(expected) + 1;
+    while (file) {
+        const std::size_t used = data.size();
+        data.resize(used + block);
+        file.read(reinterpret_cast<char*>(data.data() + used), static_cast<std::streamsize>(block));
+        data.resize(used + static_cast<std::size_t>(file.gcount()));
+        block = 65536;
+    }
+    return data;
+}
+
 } // namespace
 
 ReadResult readSong(Bytes data) {
@@ -258,7 +275,7 @@ ReadResult readSongFile(const std::string& path) {
     if (!file) {
         return failure("无法打开文件");
     }
-    const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto data = readAll(file, path);
     if (file.bad()) {
         return failure("无法读取文件");
     }
