@@ -135,21 +135,30 @@ private:
         if (!data) {
             return false;
         }
-        std::vector<std::uint8_t> message;
+        const std::size_t offset = m_song.bytes.size();
         if (status == 0xF0) {
-            message.push_back(0xF0);
+            m_song.bytes.push_back(0xF0);
         }
-        message.insert(message.end(), data->begin(), data->end());
-        if (!message.empty()) {
-            add(message);
-        }
+        m_song.bytes.insert(m_song.bytes.end(), data->begin(), data->end());
+        addEventFrom(offset);
         return true;
     }
 
+    // Byte by byte: a call to copy two or three bytes costs more than the copy.
     void add(Bytes message) {
-        const auto offset = static_cast<std::uint32_t>(m_song.bytes.size());
-        m_song.bytes.insert(m_song.bytes.end(), message.begin(), message.end());
-        m_events.push_back({m_now, offset, static_cast<std::uint32_t>(message.size())});
+        const std::size_t offset = m_song.bytes.size();
+        for (const std::uint8_t b : message) {
+            m_song.bytes.push_back(b);
+        }
+        addEventFrom(offset);
+    }
+
+    // The message is the bytes appended since offset; an empty one is not sent.
+    void addEventFrom(std::size_t offset) {
+        if (m_song.bytes.size() > offset) {
+            m_events.push_back(
+                {m_now, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(m_song.bytes.size() - offset)});
+        }
     }
 
     Song& m_song;
@@ -200,6 +209,10 @@ ReadResult readTracks(Bytes data, std::uint16_t format, std::uint16_t trackCount
     Song song;
     std::vector<SongEvent> events;
     std::vector<std::size_t> trackEnds = {0};
+    // No message is longer than the track bytes it comes from; an event takes at least two of them, most take
+    // three or four.
+    song.bytes.reserve(data.size() - firstChunk);
+    events.reserve((data.size() - firstChunk) / 3);
     std::size_t pos = firstChunk;
     int tracksRead = 0;
     while (pos + 8 <= data.size() && tracksRead < trackCount) {
