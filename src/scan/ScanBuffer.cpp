@@ -52,7 +52,6 @@ public:
         : m_data(data), m_length(length), m_customCodes(customCodes), m_customFound(customFound) {}
 
     void run(std::size_t from) {
-        constexpr std::size_t Block = 64;
         std::size_t i = from;
         for (; i + Block <= m_length; i += Block) {
             if (blockHasHighBytes(m_data + i)) {
@@ -66,14 +65,28 @@ public:
     std::optional<std::size_t> namePosition() const { return m_namePosition; }
 
 private:
-    // True when one of the 64 bytes is F0 or above. Written with vector types so that the
-    // compiler turns it into a few SIMD instructions per block.
+    using Lanes = unsigned char __attribute__((vector_size(16)));
+    // Bytes tested at once: wide enough that the loop's own cost fades, narrow enough that the
+    // rare block with a high byte is cheap to walk byte by byte.
+    static constexpr std::size_t Block = 128;
+
+    static Lanes lanesAt(const unsigned char* bytes) {
+        Lanes lanes;
+        std::memcpy(&lanes, bytes, sizeof lanes);
+        return lanes;
+    }
+
+    static Lanes lanewiseMax(Lanes a, Lanes b) { return a > b ? a : b; }
+
+    // True when one of the block's bytes is F0 or above: the lanewise maximum of its 16-byte
+    // lanes is tested once, so a block costs about one SIMD instruction per lane.
     static bool blockHasHighBytes(const unsigned char* bytes) {
-        using Lanes = unsigned char __attribute__((vector_size(16)));
+        Lanes top = lanesAt(bytes);
+        for (std::size_t offset = sizeof(Lanes); offset < Block; offset += sizeof(Lanes)) {
+            top = lanewiseMax(top, lanesAt(bytes + offset));
+        }
+        const auto high = top >= 0xF0;
         using Words = std::uint64_t __attribute__((vector_size(16)));
-        Lanes lanes[4];
-        std::memcpy(lanes, bytes, sizeof lanes);
-        const auto high = (lanes[0] >= 0xF0) | (lanes[1] >= 0xF0) | (lanes[2] >= 0xF0) | (lanes[3] >= 0xF0);
         Words words;
         std::memcpy(&words, &high, sizeof words);
         return (words[0] | words[1]) != 0;
