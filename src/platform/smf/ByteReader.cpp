@@ -2,37 +2,6 @@
 
 namespace merovin::smf {
 
-std::optional<std::uint8_t> ByteReader::peek() const {
-    if (atEnd()) {
-        return std::nullopt;
-    }
-    return m_data[m_pos];
-}
-
-std::optional<std::uint8_t> ByteReader::byte() {
-    const auto value = peek();
-    if (value) {
-        ++m_pos;
-    }
-    return value;
-}
-
-// At most four bytes, as the file format allows.
-std::optional<std::uint32_t> ByteReader::variableLength() {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-        const auto b = byte();
-        if (!b) {
-            return std::nullopt;
-        }
-        value = (value << 7) | (*b & 0x7FU);
-        if ((*b & 0x80U) == 0) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<std::span<const std::uint8_t>> ByteReader::bytes(std::size_t count) {
     if (count > m_data.size() - m_pos) {
         m_pos = m_data.size();

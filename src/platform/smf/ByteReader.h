@@ -15,9 +15,35 @@ public:
 
     bool atEnd() const { return m_pos >= m_data.size(); }
     std::size_t position() const { return m_pos; }
-    std::optional<std::uint8_t> peek() const;
-    std::optional<std::uint8_t> byte();
-    std::optional<std::uint32_t> variableLength();
+    // Inline: called for every byte of a track.
+    std::optional<std::uint8_t> peek() const {
+        if (atEnd()) {
+            return std::nullopt;
+        }
+        return m_data[m_pos];
+    }
+    std::optional<std::uint8_t> byte() {
+        const auto value = peek();
+        if (value) {
+            ++m_pos;
+        }
+        return value;
+    }
+    // At most four bytes, as the file format allows.
+    std::optional<std::uint32_t> variableLength() {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto b = byte();
+            if (!b) {
+                return std::nullopt;
+            }
+            value = (value << 7) | (*b & 0x7FU);
+            if ((*b & 0x80U) == 0) {
+                return value;
+            }
+        }
+        return std::nullopt;
+    }
     std::optional<std::span<const std::uint8_t>> bytes(std::size_t count);
 
 private:
