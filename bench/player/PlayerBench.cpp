@@ -1,5 +1,6 @@
 // Player figures: event dispatch lateness, Play to first note, loading a 1 MB file.
 #include "platform/engine/FluidSynthOutput.h"
+#include "platform/engine/RealMusicEngine.h"
 #include "platform/engine/Sequencer.h"
 #include "platform/engine/SharedSoundFont.h"
 #include "platform/smf/SmfReader.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -137,16 +139,18 @@ fs::path writeOneMegabyteFile() {
     return path;
 }
 
+// What Play waits for: the file read, parsed and built into a segment by the engine's own loader.
 void loadOneMegabyte() {
     const auto path = writeOneMegabyteFile();
+    const auto loader = RealMusicSystem().createRoot()->createLoader();
     std::vector<double> rounds;
-    for (int round = 0; round < 9; ++round) {
+    for (int round = 0; round < 15; ++round) {
         const auto start = Clock::now();
-        const auto result = smf::readSongFile(path.string());
+        const auto result = loader->loadSegment(path.string());
         rounds.push_back(millisecondsBetween(start, Clock::now()));
-        if (!result.song) {
-            std::printf("bench: player.load1mb_ms nan ms goal: 30\n");
-            return;
+        if (!result.segment) {
+            rounds = {std::nan("")};
+            break;
         }
     }
     fs::remove(path);
