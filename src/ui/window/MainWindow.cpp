@@ -205,6 +205,11 @@ void MainWindow::connectTable() {
     connect(table.selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         m_form->bridge.setFocusedRow(current.isValid() ? current.row() + 1 : 0);
     });
+    // After a reset the view has found its focused file again, or has none: the bridge follows.
+    connect(m_tableModel, &QAbstractItemModel::modelReset, this, [this] {
+        const QModelIndex current = m_table->currentIndex();
+        m_form->bridge.setFocusedRow(current.isValid() ? current.row() + 1 : 0);
+    });
     m_form->bridge.setFocusMoved([this](int row) {
         m_table->selectionModel()->setCurrentIndex(m_tableModel->index(row - 1, 0), QItemSelectionModel::NoUpdate);
     });

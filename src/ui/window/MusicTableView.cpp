@@ -41,6 +41,8 @@ MusicTableView::MusicTableView(ListTableModel& model, QWidget* parent) : QTreeVi
     setPalette(p);
     applyColumnWidths();
 
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, &MusicTableView::keepCurrentKey);
+    connect(&model, &QAbstractItemModel::modelReset, this, &MusicTableView::restoreCurrentRow);
     connect(&model, &ListTableModel::listSelectionChanged, this, &MusicTableView::pullSelectionFromList);
     connect(&model, &ListTableModel::listHighlightChanged, viewport(), qOverload<>(&QWidget::update));
     connect(&model, &ListTableModel::listScrollRequested, this, [this](int row) { m_pendingScroll = row; });
@@ -71,6 +73,19 @@ void MusicTableView::applyColumnWidth(int column) {
     if (width > 0 && header()->sectionSize(column - 1) != width)
         header()->resizeSection(column - 1, width);
     m_syncing = syncing;
+}
+
+void MusicTableView::keepCurrentKey() {
+    const QModelIndex current = currentIndex();
+    m_currentKey = current.isValid() ? m_model.list().row(current.row() + 1).key() : std::string();
+}
+
+// A reset forgets the current row without a word; the focused file is found again by its key.
+void MusicTableView::restoreCurrentRow() {
+    const int row = m_currentKey.empty() ? 0 : m_model.list().findRow(m_currentKey);
+    m_currentKey.clear();
+    if (row > 0)
+        selectionModel()->setCurrentIndex(m_model.index(row - 1, 0), QItemSelectionModel::NoUpdate);
 }
 
 void MusicTableView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -7,8 +7,8 @@
 namespace merovin {
 
 // The list in report style. It keeps the view's selection and the list's selected flags in step,
-// draws the row band behind the marked position, and reports presses with the button mask of
-// the list's mouse-down event (1 left, 2 right, 4 middle).
+// keeps the focus on its file when the rows are sorted or thinned out, draws the row band behind the marked position,
+// and reports presses with the button mask of the list's mouse-down event (1 left, 2 right, 4 middle).
 class MusicTableView : public QTreeView {
     Q_OBJECT
 public:
@@ -31,10 +31,13 @@ protected:
 private:
     void pullSelectionFromList();
     void applyColumnWidth(int column);
+    void keepCurrentKey();
+    void restoreCurrentRow();
 
     ListTableModel& m_model;
     bool m_syncing = false;
     int m_pendingScroll = 0;
+    std::string m_currentKey;
 };
 
 } // namespace merovin
