@@ -95,18 +95,28 @@ void ListModel::clear() {
     notify([](ListObserver& o) { o.reset(); });
 }
 
-void ListModel::removeSelected(int first, int last) {
+// The runs of selected rows among first..last, gathered only up to one more than a view is told
+// of one by one: past that the count no longer matters, and a long list of runs is not built.
+std::vector<std::pair<int, int>> ListModel::selectedRuns(int first, int last) const {
     std::vector<std::pair<int, int>> runs;
+    runs.reserve(MaxNotifiedRuns + 1);
     for (int i = first; i <= last; ++i) {
         if (!row(i).m_selected) {
             continue;
         }
         if (!runs.empty() && runs.back().second == i - 1) {
             runs.back().second = i;
+        } else if (runs.size() > static_cast<std::size_t>(MaxNotifiedRuns)) {
+            break;
         } else {
             runs.emplace_back(i, i);
         }
     }
+    return runs;
+}
+
+void ListModel::removeSelected(int first, int last) {
+    const auto runs = selectedRuns(first, last);
     if (runs.size() <= static_cast<std::size_t>(MaxNotifiedRuns)) {
         for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
             removeRangeNotified(run->first, run->second);

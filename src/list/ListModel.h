@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace merovin {
@@ -85,6 +86,7 @@ private:
     void buildFolded(const ListRow& row) const;
     template <typename Call> void notify(const Call& call);
     void removeRangeNotified(int first, int last);
+    std::vector<std::pair<int, int>> selectedRuns(int first, int last) const;
     void pointCodeColumns();
     static std::size_t growCodeCells(ListRow& target, int slot);
 

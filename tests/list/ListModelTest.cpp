@@ -133,6 +133,25 @@ TEST(ListModel, ManyScatteredRemovalsResetTheViewOnce) {
     EXPECT_EQ(model.findRow("/r100"), 50);
 }
 
+// Up to sixteen runs a view hears of each; from the seventeenth it is reset once.
+TEST(ListModel, SixteenRunsAreHeardOneByOneAndSeventeenResetTheView) {
+    for (const int runs : {16, 17, 18}) {
+        ListModel model = modelWithRows(60);
+        for (int run = 0; run < runs; ++run) {
+            model.setSelected(3 * run + 1, true);
+            model.setSelected(3 * run + 2, true);
+        }
+        RecordingObserver observer;
+        model.addObserver(&observer);
+        model.removeSelected(1, model.count());
+        const std::size_t expectedEvents = runs <= 16 ? 2 * static_cast<std::size_t>(runs) : 2;
+        EXPECT_EQ(observer.events.size(), expectedEvents) << runs;
+        EXPECT_EQ(model.count(), 60 - 2 * runs) << runs;
+        EXPECT_EQ(model.findRow("/r3"), 1) << runs;
+        EXPECT_EQ(model.findRow("/r60"), model.count()) << runs;
+    }
+}
+
 TEST(ListModel, ObserverHearsInsertsAndRemovalRunsLastFirst) {
     ListModel model = modelWithRows(6);
     RecordingObserver observer;
