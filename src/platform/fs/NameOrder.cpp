@@ -18,10 +18,13 @@ bool nameOrderLess(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < common; ++i) {
         const auto x = static_cast<unsigned char>(a[i]);
         const auto y = static_cast<unsigned char>(b[i]);
+        if (x == y) {
+            continue; // names in one folder share long prefixes; equal bytes need no folding
+        }
         if (foldAscii(x) != foldAscii(y)) {
             return foldAscii(x) < foldAscii(y);
         }
-        if (rawOrder == 0 && x != y) {
+        if (rawOrder == 0) {
             rawOrder = x < y ? -1 : 1;
         }
     }
