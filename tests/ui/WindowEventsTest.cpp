@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "platform/settings/IniText.h"
+
 #include <QHeaderView>
 #include <QTest>
 
@@ -181,6 +183,20 @@ TEST_F(WindowEvents, PlayerControlsFollowPlayPauseAndStop) {
     EXPECT_EQ(b.MusicName->text(), QString());
     EXPECT_EQ(b.MusicName->toolTip(), QString());
     EXPECT_EQ(b.MusicSpeed->text(), QStringLiteral("120.00")) << "Stop keeps the tempo";
+}
+
+TEST_F(WindowEvents, AColumnTheUserNarrowsToNothingIsSavedAsZero) {
+    auto window = makeWindow();
+    window->load();
+    window->show();
+    QHeaderView& header = *window->table().header();
+    header.resizeSection(2, 150);
+    header.resizeSection(3, 0); // as a drag of the divider leaves it
+    EXPECT_FALSE(header.isSectionHidden(3)) << "still there to be dragged open";
+    window->close();
+    const IniText saved(test::readBytes(settingsPath()));
+    EXPECT_EQ(saved.find("Cols", "col3"), "150");
+    EXPECT_EQ(saved.find("Cols", "col4"), "0");
 }
 
 } // namespace

@@ -48,9 +48,14 @@ MusicTableView::MusicTableView(ListTableModel& model, QWidget* parent) : QTreeVi
     connect(&model, &ListTableModel::listScrollRequested, this, [this](int row) { m_pendingScroll = row; });
     connect(&model, &ListTableModel::listColumnChanged, this, &MusicTableView::applyColumnWidth);
     connect(&model, &ListTableModel::listColumnsReset, this, &MusicTableView::applyColumnWidths);
+    // A column the user narrows to nothing is kept at 0, and so comes back hidden next time; it is
+    // not hidden under the user's hand, so that it can still be dragged open.
     connect(header(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (!m_syncing && size > 0)
-            m_model.list().setWidth(section + 1, size);
+        if (m_syncing)
+            return;
+        m_syncing = true;
+        m_model.list().setWidth(section + 1, size);
+        m_syncing = false;
     });
 }
 
@@ -66,13 +71,14 @@ void MusicTableView::applyColumnWidths() {
 }
 
 void MusicTableView::applyColumnWidth(int column) {
+    if (m_syncing)
+        return;
     const int width = m_model.list().column(column).width;
-    const bool syncing = m_syncing;
     m_syncing = true;
     header()->setSectionHidden(column - 1, width <= 0);
     if (width > 0 && header()->sectionSize(column - 1) != width)
         header()->resizeSection(column - 1, width);
-    m_syncing = syncing;
+    m_syncing = false;
 }
 
 void MusicTableView::keepCurrentKey() {
