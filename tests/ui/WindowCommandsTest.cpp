@@ -12,10 +12,10 @@ namespace merovin {
 namespace {
 
 using test::readBytes;
+using test::TinySong;
 using test::WindowTest;
 using test::writeBytes;
 
-const std::string TinySong("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\0\xff\x2f\0", 26);
 // A GS reset sent to device 7F, which no built-in code finds.
 const std::string GsTo7FSong("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x11\0\xF0\x0A\x41\x7F\x42\x12\x40\0\x7F\0\x41\xF7"
                              "\0\xff\x2f\0",

@@ -10,10 +10,9 @@
 namespace merovin {
 namespace {
 
+using test::TinySong;
 using test::WindowTest;
 using test::writeBytes;
-
-const std::string TinySong("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\0\xff\x2f\0", 26);
 
 QString utf8(const char* text) {
     return QString::fromUtf8(text);

@@ -12,6 +12,9 @@
 
 namespace merovin::test {
 
+// The smallest song the scanner and the fake engine accept: one empty track.
+inline const std::string TinySong("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\0\xff\x2f\0", 26);
+
 class StillClock : public PlayerClock {
 public:
     float secondsSinceMidnight() override { return 3600.0F; }
