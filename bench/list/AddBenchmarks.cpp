@@ -58,7 +58,7 @@ std::vector<std::string> benchTreeFiles(const std::string& folder, int files) {
     FolderWalkHooks hooks;
     hooks.keepGoing = [] { return true; };
     hooks.descend = [] { return true; };
-    hooks.onFile = [&](const std::string& path) {
+    hooks.onFile = [&](const std::string& path, bool) {
         if (FileExists(path)) {
             paths.push_back(path);
         }

@@ -20,7 +20,7 @@ constexpr int TreeFiles = 20'000;
 constexpr unsigned TreeSeed = 1;
 constexpr int Rounds = 7;
 
-merovin::FolderWalkHooks walkHooks(std::function<void(const std::string&)> onFile) {
+merovin::FolderWalkHooks walkHooks(std::function<void(const std::string&, bool)> onFile) {
     return {[] { return true; }, [] { return true; }, std::move(onFile),
             [](const std::string& folder, int) {
                 std::fprintf(stderr, "bench: cannot read %s\n", folder.c_str());
@@ -30,7 +30,7 @@ merovin::FolderWalkHooks walkHooks(std::function<void(const std::string&)> onFil
 
 std::vector<std::string> listFiles(const std::string& root) {
     std::vector<std::string> files;
-    merovin::walkMidiFolder(root, walkHooks([&](const std::string& path) { files.push_back(path); }));
+    merovin::walkMidiFolder(root, walkHooks([&](const std::string& path, bool) { files.push_back(path); }));
     return files;
 }
 
@@ -38,8 +38,8 @@ std::vector<std::string> listFiles(const std::string& root) {
 double scanTree(const std::string& root, std::int64_t& checksum) {
     const auto start = Clock::now();
     merovin::ScanRecord record;
-    merovin::walkMidiFolder(root, walkHooks([&](const std::string& path) {
-                                merovin::ScanMidiFile(path, record, true);
+    merovin::walkMidiFolder(root, walkHooks([&](const std::string& path, bool listedRegular) {
+                                merovin::scanMidiFileReportingError(path, record, true, {}, listedRegular);
                                 checksum += record.MusicSize + record.CodeCount;
                             }));
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -35,18 +35,18 @@ private:
         FolderWalkHooks hooks;
         hooks.keepGoing = [] { return true; };
         hooks.descend = [this] { return m_arguments.recursive; };
-        hooks.onFile = [this](const std::string& path) { scan(path, false); };
+        hooks.onFile = [this](const std::string& path, bool listedRegular) { scan(path, false, listedRegular); };
         hooks.onError = [this](const std::string& path, int error) { report(path, "cannot read folder", error); };
         walkMidiFolder(folder, hooks);
     }
 
     // A file named on the command line always gives a record, found or not; a walked file that
     // is not found (hidden, not a regular file, a dangling link) gives none, as the list drops it.
-    void scanNamedFile(const std::string& path) { scan(path, true); }
+    void scanNamedFile(const std::string& path) { scan(path, true, false); }
 
-    void scan(const std::string& path, bool named) {
+    void scan(const std::string& path, bool named, bool listedRegular) {
         ScanRecord record;
-        const int error = scanMidiFileReportingError(path, record, true, m_customCodes);
+        const int error = scanMidiFileReportingError(path, record, true, m_customCodes, listedRegular);
         const bool notFound = record.CodeCount < 0 && error == 0;
         if (error != 0) {
             report(path, "cannot read", error);

@@ -96,7 +96,7 @@ void FileAdder::AddFolderFiles(std::string folder) {
     FolderWalkHooks hooks;
     hooks.keepGoing = [&work] { return work.Busy; };
     hooks.descend = [this] { return m_options.FolderSub; };
-    hooks.onFile = [this](const std::string& filePath) { AddFileToList(filePath, scanOnAdd()); };
+    hooks.onFile = [this](const std::string& filePath, bool) { AddFileToList(filePath, scanOnAdd()); };
     // A folder that cannot be read is passed over; the walk goes on with the next one.
     hooks.onError = [](const std::string&, int) {};
     walkMidiFolder(folder, hooks);

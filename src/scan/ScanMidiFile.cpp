@@ -39,24 +39,40 @@ int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const
     return error;
 }
 
+// A file the folder listing names a regular file, not hidden: opened without following a link,
+// the open file itself tells all its attributes, so no look-up by path comes first. False, with
+// nothing learnt, whenever that does not hold; the caller then looks the path up as usual.
+bool openListedRegular(const std::string& path, RegularFile& file, FileAttributes& attributes) {
+    if (isHiddenName(path) || file.open(path, RegularFile::Links::Refuse) != 0) {
+        return false;
+    }
+    attributes = {};
+    attributes.readOnly = file.readOnly();
+    return true;
+}
+
 } // namespace
 
 int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
-                               std::span<const CustomCode> customCodes) {
+                               std::span<const CustomCode> customCodes, bool listedRegular) {
     record = notScanned(path, customCodes.size());
     if (!scan) {
         return 0;
     }
-    const auto facts = inspectFile(path);
-    if (!facts.found) {
-        return 0;
-    }
+    FileAttributes attributes;
     RegularFile file;
-    if (const int error = file.open(path); error != 0) {
-        return error;
+    if (!listedRegular || !openListedRegular(path, file, attributes)) {
+        const auto facts = inspectFile(path);
+        if (!facts.found) {
+            return 0;
+        }
+        attributes = facts.attributes;
+        if (const int error = file.open(path); error != 0) {
+            return error;
+        }
     }
     record.CodeCount = 0;
-    record.Attributes = attributeText(facts.attributes);
+    record.Attributes = attributeText(attributes);
     record.FileSize = file.size();
     if (record.FileSize < MinimumMidiCandidate || record.FileSize > LargestReadableFile || !hasMidiExtension(path)) {
         return 0;

@@ -15,8 +15,9 @@ namespace merovin {
 void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::span<const CustomCode> customCodes = {});
 
 // As ScanMidiFile; returns 0, or the errno value when the file exists but could not be opened
-// or read, for callers that report such failures.
+// or read, for callers that report such failures. listedRegular passes on what a folder walk
+// learnt of the entry (see FolderWalkHooks): it spares a look-up by path, never changes the result.
 int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
-                               std::span<const CustomCode> customCodes = {});
+                               std::span<const CustomCode> customCodes = {}, bool listedRegular = false);
 
 } // namespace merovin

@@ -15,9 +15,16 @@ using ::testing::IsEmpty;
 
 struct Recorder {
     std::vector<std::string> files;
+    std::vector<std::string> listedRegular;
     std::vector<std::pair<std::string, int>> errors;
     FolderWalkHooks hooks() {
-        return {[] { return true; }, [] { return true; }, [this](const std::string& f) { files.push_back(f); },
+        return {[] { return true; }, [] { return true; },
+                [this](const std::string& f, bool regular) {
+                    files.push_back(f);
+                    if (regular) {
+                        listedRegular.push_back(f);
+                    }
+                },
                 [this](const std::string& f, int e) { errors.emplace_back(f, e); }};
     }
 };
@@ -48,6 +55,9 @@ TEST(FolderWalk, ListsMidiEntriesInNameOrderFilesFirstAndEntersEachFolderOnce) {
     EXPECT_THAT(relativeTo(tree.root(), recorder.files),
                 ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "dangling.mid", "pipe.mid", "\xD6\xD0.mid",
                             ".hiddendir/h.mid", "Alias/x.mid", "d.mid/inner.mid"));
+    EXPECT_THAT(relativeTo(tree.root(), recorder.listedRegular),
+                ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "\xD6\xD0.mid", ".hiddendir/h.mid", "Alias/x.mid",
+                            "d.mid/inner.mid"));
     EXPECT_THAT(recorder.errors, IsEmpty());
 }
 

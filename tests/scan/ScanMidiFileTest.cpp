@@ -98,6 +98,40 @@ TEST(ScanMidiFile, DescribesAttributesOfTheFile) {
     }
 }
 
+// A walk's word that an entry is a regular file only spares a look-up: whatever the entry
+// really is, the record and the error are those of a scan without it.
+TEST(ScanMidiFile, AnEntryListedAsRegularScansAsWithoutTheListing) {
+    testing::TempTree tree;
+    const auto readOnly = tree.write("ro.mid", smf(GmBody));
+    ::chmod(readOnly.c_str(), 0444);
+    const auto plain = tree.write("plain.mid", smf(GmBody));
+    const auto paths = {plain,
+                        readOnly,
+                        tree.write("small.mid", "MThd"),
+                        tree.write(".hidden.mid", smf(GmBody)),
+                        tree.link(plain, "link.mid"),
+                        tree.link("ro.mid", "link-ro.mid"),
+                        tree.link("nowhere.mid", "dangling.mid"),
+                        tree.fifo("pipe.mid"),
+                        tree.folder("dir.mid"),
+                        tree.path("missing.mid"),
+                        testing::unopenableFile(tree, "locked.mid")};
+    for (const auto& path : paths) {
+        ScanRecord looked;
+        ScanRecord listed;
+        EXPECT_EQ(scanMidiFileReportingError(path, listed, true, {}, true),
+                  scanMidiFileReportingError(path, looked, true, {}, false))
+            << path;
+        EXPECT_EQ(listed.Path, looked.Path);
+        EXPECT_EQ(listed.CodeCount, looked.CodeCount) << path;
+        EXPECT_EQ(listed.Attributes, looked.Attributes) << path;
+        EXPECT_EQ(listed.FileSize, looked.FileSize) << path;
+        EXPECT_EQ(listed.MusicSize, looked.MusicSize) << path;
+        EXPECT_EQ(listed.Title, looked.Title) << path;
+        EXPECT_EQ(listed.Found, looked.Found) << path;
+    }
+}
+
 TEST(ScanMidiFile, AFileThatCannotBeOpenedKeepsTheUnscannedRecordAndReportsWhy) {
     testing::TempTree tree;
     const auto path = testing::unopenableFile(tree, "locked.mid");

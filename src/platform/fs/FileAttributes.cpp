@@ -4,15 +4,11 @@
 
 namespace merovin {
 
-namespace {
-
-bool nameStartsWithDot(const std::string& path) {
+bool isHiddenName(const std::string& path) {
     const auto slash = path.find_last_of('/');
     const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
     return nameStart < path.size() && path[nameStart] == '.';
 }
-
-} // namespace
 
 FileFacts inspectFile(const std::string& path) {
     FileFacts facts;
@@ -28,7 +24,7 @@ FileFacts inspectFile(const std::string& path) {
     }
     attributes.folder = S_ISDIR(info.st_mode);
     attributes.readOnly = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    attributes.hidden = nameStartsWithDot(path);
+    attributes.hidden = isHiddenName(path);
     attributes.system = !S_ISREG(info.st_mode) && !attributes.folder;
     facts.found = targetKnown && S_ISREG(info.st_mode) && !attributes.hidden;
     return facts;

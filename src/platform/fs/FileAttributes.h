@@ -24,4 +24,7 @@ struct FileFacts {
 
 FileFacts inspectFile(const std::string& path);
 
+// The hidden attribute: the path's last name starts with ".".
+bool isHiddenName(const std::string& path);
+
 } // namespace merovin

@@ -16,8 +16,13 @@ namespace merovin {
 
 namespace {
 
+struct FileEntry {
+    std::string name;
+    bool listedRegular = false;
+};
+
 struct FolderEntries {
-    std::vector<std::string> files;
+    std::vector<FileEntry> files;
     std::vector<std::string> folders;
 };
 
@@ -35,7 +40,7 @@ void sortEntry(const std::string& folder, const dirent& entry, FolderEntries& en
     if (folderEntry) {
         entries.folders.push_back(name);
     } else if (hasMidiExtension(name)) {
-        entries.files.push_back(name);
+        entries.files.push_back({name, entry.d_type == DT_REG});
     }
 }
 
@@ -59,11 +64,11 @@ public:
         if (!readFolder(folder, entries)) {
             return true;
         }
-        for (const auto& name : entries.files) {
+        for (const auto& file : entries.files) {
             if (!m_hooks.keepGoing()) {
                 return false;
             }
-            m_hooks.onFile(folder + name);
+            m_hooks.onFile(folder + file.name, file.listedRegular);
         }
         if (!m_hooks.descend()) {
             return true;
@@ -104,7 +109,8 @@ private:
             m_hooks.onError(folder, errno);
             return false;
         }
-        std::sort(entries.files.begin(), entries.files.end(), nameOrderLess);
+        std::sort(entries.files.begin(), entries.files.end(),
+                  [](const FileEntry& a, const FileEntry& b) { return nameOrderLess(a.name, b.name); });
         std::sort(entries.folders.begin(), entries.folders.end(), nameOrderLess);
         return true;
     }

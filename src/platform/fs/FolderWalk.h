@@ -8,7 +8,9 @@ namespace merovin {
 struct FolderWalkHooks {
     std::function<bool()> keepGoing; // asked before each file and each sub-folder; false ends the whole walk
     std::function<bool()> descend;   // asked when a folder's files are done: walk its sub-folders?
-    std::function<void(const std::string& filePath)> onFile;                // each non-folder *.mid/*.rmi entry
+    // Each non-folder *.mid/*.rmi entry; listedRegular when the folder listing itself names a
+    // regular file, not a link or an entry of unknown type, so the caller may skip a look-up.
+    std::function<void(const std::string& filePath, bool listedRegular)> onFile;
     std::function<void(const std::string& folder, int errnoValue)> onError; // folder that cannot be read
 };
 

@@ -8,13 +8,20 @@
 namespace merovin {
 
 RegularFile::~RegularFile() {
+    close();
+}
+
+void RegularFile::close() {
     if (m_fd >= 0) {
         ::close(m_fd);
+        m_fd = -1;
     }
 }
 
-int RegularFile::open(const std::string& path) {
-    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+int RegularFile::open(const std::string& path, Links links) {
+    close();
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noFollow);
     if (m_fd < 0) {
         return errno;
     }
@@ -26,6 +33,7 @@ int RegularFile::open(const std::string& path) {
         return EINVAL;
     }
     m_size = info.st_size;
+    m_readOnly = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     return 0;
 }
 

@@ -16,16 +16,24 @@ public:
     RegularFile& operator=(const RegularFile&) = delete;
     ~RegularFile();
 
-    // 0 on success, else the errno value (EINVAL for a file that is not regular).
-    int open(const std::string& path);
+    enum class Links { Follow, Refuse };
+
+    // 0 on success, else the errno value (EINVAL for a file that is not regular, ELOOP for a
+    // link that links says to refuse). A file opened before is closed first.
+    int open(const std::string& path, Links links = Links::Follow);
     std::int64_t size() const { return m_size; }
+    // The mode has no write bit at all.
+    bool readOnly() const { return m_readOnly; }
     // Reads the whole file into the front of buffer, which grows as needed and never shrinks, so
     // a reused buffer is not cleared again for every file. length gets the bytes read.
     int readAll(std::vector<unsigned char>& buffer, std::size_t& length) const;
 
 private:
+    void close();
+
     int m_fd = -1;
     std::int64_t m_size = 0;
+    bool m_readOnly = false;
 };
 
 } // namespace merovin
