@@ -41,6 +41,53 @@ std::optional<MidiData> locateMidiData(const unsigned char* data, std::size_t le
     return midi;
 }
 
+// Bytes tested at once: wide enough that the loop's own cost fades, narrow enough that the
+// rare block with a high byte is cheap to walk byte by byte.
+constexpr std::size_t Block = 128;
+
+// True when one of the block's bytes is F0 or above: the lanewise maximum of its lanes is
+// tested once, so a block costs about one SIMD instruction per lane. No vector crosses a call,
+// so the build for plain x86-64 needs no AVX calling convention.
+bool blockHasHighBytes(const unsigned char* bytes) {
+    using Lanes = unsigned char __attribute__((vector_size(32)));
+    using HalfLanes = unsigned char __attribute__((vector_size(16)));
+    Lanes top;
+    std::memcpy(&top, bytes, sizeof top);
+    for (std::size_t offset = sizeof(Lanes); offset < Block; offset += sizeof(Lanes)) {
+        Lanes next;
+        std::memcpy(&next, bytes + offset, sizeof next);
+        top = top > next ? top : next;
+    }
+    HalfLanes low;
+    HalfLanes high;
+    std::memcpy(&low, &top, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const unsigned char*>(&top) + sizeof low, sizeof high);
+    const auto over = (low > high ? low : high) >= 0xF0;
+    using Words = std::uint64_t __attribute__((vector_size(16)));
+    Words words;
+    std::memcpy(&words, &over, sizeof words);
+    return (words[0] | words[1]) != 0;
+}
+
+#if defined(__x86_64__)
+// Built for AVX2 too, chosen when the program starts on a processor that has it: twice the
+// bytes per instruction for the pass that dominates a scan.
+#define MEROVIN_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define MEROVIN_WIDE_VECTORS
+#endif
+
+// The start of the first whole block from `from` on that has a byte F0 or above; else where
+// the bytes after the last whole block start.
+MEROVIN_WIDE_VECTORS std::size_t nextHighBlock(const unsigned char* data, std::size_t from, std::size_t length) {
+    for (; from + Block <= length; from += Block) {
+        if (blockHasHighBytes(data + from)) {
+            return from;
+        }
+    }
+    return from;
+}
+
 // Every pattern, custom codes included, starts with F0 and the name event with FF, so only
 // bytes F0..FF need a look. Custom codes get an instantiation of their own, so that a scan
 // without any keeps the built-in loop as tight as it is.
@@ -52,11 +99,9 @@ public:
         : m_data(data), m_length(length), m_customCodes(customCodes), m_customFound(customFound) {}
 
     void run(std::size_t from) {
-        std::size_t i = from;
-        for (; i + Block <= m_length; i += Block) {
-            if (blockHasHighBytes(m_data + i)) {
-                visitRange(i, i + Block);
-            }
+        std::size_t i = nextHighBlock(m_data, from, m_length);
+        for (; i + Block <= m_length; i = nextHighBlock(m_data, i + Block, m_length)) {
+            visitRange(i, i + Block);
         }
         visitRange(i, m_length);
     }
@@ -65,33 +110,6 @@ public:
     std::optional<std::size_t> namePosition() const { return m_namePosition; }
 
 private:
-    using Lanes = unsigned char __attribute__((vector_size(16)));
-    // Bytes tested at once: wide enough that the loop's own cost fades, narrow enough that the
-    // rare block with a high byte is cheap to walk byte by byte.
-    static constexpr std::size_t Block = 128;
-
-    static Lanes lanesAt(const unsigned char* bytes) {
-        Lanes lanes;
-        std::memcpy(&lanes, bytes, sizeof lanes);
-        return lanes;
-    }
-
-    static Lanes lanewiseMax(Lanes a, Lanes b) { return a > b ? a : b; }
-
-    // True when one of the block's bytes is F0 or above: the lanewise maximum of its 16-byte
-    // lanes is tested once, so a block costs about one SIMD instruction per lane.
-    static bool blockHasHighBytes(const unsigned char* bytes) {
-        Lanes top = lanesAt(bytes);
-        for (std::size_t offset = sizeof(Lanes); offset < Block; offset += sizeof(Lanes)) {
-            top = lanewiseMax(top, lanesAt(bytes + offset));
-        }
-        const auto high = top >= 0xF0;
-        using Words = std::uint64_t __attribute__((vector_size(16)));
-        Words words;
-        std::memcpy(&words, &high, sizeof words);
-        return (words[0] | words[1]) != 0;
-    }
-
     void visitRange(std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             if (m_data[i] == 0xF0) {
