@@ -35,7 +35,7 @@ TEST(SettingsLocation, ChoosesTheFolderByTheRuleOfPrecedence) {
 }
 
 TEST(SettingsLocation, ProgramFolderIsTheFolderOfTheRunningTest) {
-    EXPECT_TRUE(std::filesystem::exists(programFolder() + "/merovin-settings-tests"));
+    EXPECT_TRUE(std::filesystem::exists(programFolder() + "/settings_tests"));
 }
 
 } // namespace

@@ -45,7 +45,7 @@ public:
 // objects torn down by exit handlers after it would crash.
 inline QApplication& application() {
     static int argc = 1;
-    static char name[] = "merovin-window-tests";
+    static char name[] = "window_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv); // lives until the process ends
     return *app;
