@@ -10,7 +10,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libicu-dev
     libfluidsynth-dev librtmidi-dev libjack-jackd2-dev libasound2-dev
     # tests and benchmarks
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    googletest libgtest-dev libgmock-dev
     # run time: SoundFont, CJK font, audio and MIDI servers for tests and tools
     fluid-soundfont-gm fonts-wqy-microhei jackd2 pulseaudio pulseaudio-utils sox
     xvfb xauth xdotool x11-apps imagemagick
