@@ -18,12 +18,16 @@ constexpr std::int64_t LargestReadableFile = (std::int64_t{1} << 31) - 1;
 // A buffer grown for an unusually large file is given back rather than kept for the next one.
 constexpr std::size_t LargestKeptBuffer = std::size_t{64} << 20;
 
-ScanRecord notScanned(const std::string& path, std::size_t customCodeCount) {
-    ScanRecord record;
-    record.Path = path;
+// Cleared in place, so that a record reused for file after file keeps the room its strings have.
+void markNotScanned(const std::string& path, ScanRecord& record, std::size_t customCodeCount) {
+    record.Path.assign(path);
+    record.Title.clear();
+    record.MusicSize = 0;
+    record.FileSize = 0;
+    record.Attributes.clear();
     record.CodeCount = -1;
+    record.Found = {};
     record.CustomFound.assign(customCodeCount, false);
-    return record;
 }
 
 int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes) {
@@ -55,7 +59,7 @@ bool openListedRegular(const std::string& path, RegularFile& file, FileAttribute
 
 int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
                                std::span<const CustomCode> customCodes, bool listedRegular) {
-    record = notScanned(path, customCodes.size());
+    markNotScanned(path, record, customCodes.size());
     if (!scan) {
         return 0;
     }
@@ -78,7 +82,7 @@ int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool
         return 0;
     }
     if (const int error = readAndClassify(file, record, customCodes); error != 0) {
-        record = notScanned(path, customCodes.size());
+        markNotScanned(path, record, customCodes.size());
         return error;
     }
     return 0;

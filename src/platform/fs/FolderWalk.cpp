@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -31,16 +32,16 @@ using FolderId = std::pair<dev_t, ino_t>;
 // Links and unknown types are resolved with stat: a link to a folder counts as a folder, a
 // dangling link as a file.
 void sortEntry(const std::string& folder, const dirent& entry, FolderEntries& entries) {
-    const std::string name = entry.d_name;
+    const std::string_view name = entry.d_name;
     if (name == "." || name == "..") {
         return;
     }
     const bool needsStat = entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN;
-    const bool folderEntry = entry.d_type == DT_DIR || (needsStat && FolderExists(folder + name));
+    const bool folderEntry = entry.d_type == DT_DIR || (needsStat && FolderExists(folder + entry.d_name));
     if (folderEntry) {
-        entries.folders.push_back(name);
+        entries.folders.emplace_back(name);
     } else if (hasMidiExtension(name)) {
-        entries.files.push_back({name, entry.d_type == DT_REG});
+        entries.files.push_back({std::string(name), entry.d_type == DT_REG});
     }
 }
 
@@ -64,11 +65,15 @@ public:
         if (!readFolder(folder, entries)) {
             return true;
         }
+        // One path string for all the folder's files: its room is reused, not allocated per file.
+        std::string path = folder;
         for (const auto& file : entries.files) {
             if (!m_hooks.keepGoing()) {
                 return false;
             }
-            m_hooks.onFile(folder + file.name, file.listedRegular);
+            path.resize(folder.size());
+            path += file.name;
+            m_hooks.onFile(path, file.listedRegular);
         }
         if (!m_hooks.descend()) {
             return true;
@@ -121,17 +126,17 @@ private:
 
 } // namespace
 
-bool hasMidiExtension(const std::string& name) {
+bool hasMidiExtension(std::string_view name) {
     if (name.size() < 4) {
         return false;
     }
-    std::string extension = name.substr(name.size() - 4);
-    for (auto& c : extension) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c + ('a' - 'A'));
-        }
+    char extension[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const char c = name[name.size() - 4 + i];
+        extension[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
     }
-    return extension == ".mid" || extension == ".rmi";
+    const std::string_view folded(extension, 4);
+    return folded == ".mid" || folded == ".rmi";
 }
 
 void walkMidiFolder(const std::string& folder, const FolderWalkHooks& hooks) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace merovin {
 
@@ -20,6 +21,6 @@ struct FolderWalkHooks {
 void walkMidiFolder(const std::string& folder, const FolderWalkHooks& hooks);
 
 // True when the name ends with ".mid" or ".rmi", in any case.
-bool hasMidiExtension(const std::string& name);
+bool hasMidiExtension(std::string_view name);
 
 } // namespace merovin
