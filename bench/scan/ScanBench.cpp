@@ -45,9 +45,9 @@ double scanTree(const std::string& root, std::int64_t& checksum) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double readFiles(const std::vector<std::string>& files, std::int64_t& checksum) {
+// The buffer lives across rounds, as the scanner's does, so that neither side pays for growing one.
+double readFiles(const std::vector<std::string>& files, std::vector<unsigned char>& buffer, std::int64_t& checksum) {
     const auto start = Clock::now();
-    std::vector<unsigned char> buffer;
     for (const auto& path : files) {
         merovin::RegularFile file;
         std::size_t length = 0;
@@ -71,11 +71,12 @@ int main(int argc, char** argv) {
     const auto stats = merovin::bench::makeBenchTree(root, TreeFiles, TreeSeed);
     const auto files = listFiles(root);
     std::int64_t checksum = 0;
-    readFiles(files, checksum); // into the page cache
+    std::vector<unsigned char> buffer;
+    readFiles(files, buffer, checksum); // into the page cache
     scanTree(root, checksum);
     std::vector<double> reads, scans, ratios;
     for (int round = 0; round < Rounds; ++round) {
-        reads.push_back(readFiles(files, checksum));
+        reads.push_back(readFiles(files, buffer, checksum));
         scans.push_back(scanTree(root, checksum));
         ratios.push_back(scans.back() / reads.back());
     }
