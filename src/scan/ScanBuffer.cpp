@@ -69,6 +69,21 @@ bool blockHasHighBytes(const unsigned char* bytes) {
     return (words[0] | words[1]) != 0;
 }
 
+// The same test for 16 bytes, the width every x86-64 processor has: within a block that has a
+// high byte, most 16-byte stretches have none and need no look byte by byte.
+constexpr std::size_t Stretch = 16;
+
+bool stretchHasHighBytes(const unsigned char* bytes) {
+    using HalfLanes = unsigned char __attribute__((vector_size(Stretch)));
+    HalfLanes lanes;
+    std::memcpy(&lanes, bytes, sizeof lanes);
+    const auto over = lanes >= 0xF0;
+    using Words = std::uint64_t __attribute__((vector_size(Stretch)));
+    Words words;
+    std::memcpy(&words, &over, sizeof words);
+    return (words[0] | words[1]) != 0;
+}
+
 #if defined(__x86_64__)
 // Built for AVX2 too, chosen when the program starts on a processor that has it: twice the
 // bytes per instruction for the pass that dominates a scan.
@@ -111,6 +126,16 @@ public:
 
 private:
     void visitRange(std::size_t begin, std::size_t end) {
+        std::size_t i = begin;
+        for (; i + Stretch <= end; i += Stretch) {
+            if (stretchHasHighBytes(m_data + i)) {
+                visitBytes(i, i + Stretch);
+            }
+        }
+        visitBytes(i, end);
+    }
+
+    void visitBytes(std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             if (m_data[i] == 0xF0) {
                 matchSystemCodes(i);
