@@ -45,15 +45,19 @@ std::optional<MidiData> locateMidiData(const unsigned char* data, std::size_t le
 // rare block with a high byte is cheap to walk byte by byte.
 constexpr std::size_t Block = 128;
 
-// True when one of the block's bytes is F0 or above: the lanewise maximum of its lanes is
-// tested once, so a block costs about one SIMD instruction per lane. No vector crosses a call,
-// so the build for plain x86-64 needs no AVX calling convention.
-bool blockHasHighBytes(const unsigned char* bytes) {
+// High bytes are so rare that most of a file is tested this many bytes at a time, and only a
+// stretch that has one is tested again block by block.
+constexpr std::size_t Stride = 4 * Block;
+
+// True when one of the bytes is F0 or above: the lanewise maximum of their lanes is tested
+// once, so the test costs about one SIMD instruction per lane. No vector crosses a call, so the
+// build for plain x86-64 needs no AVX calling convention.
+template <std::size_t Bytes> bool hasHighBytes(const unsigned char* bytes) {
     using Lanes = unsigned char __attribute__((vector_size(32)));
     using HalfLanes = unsigned char __attribute__((vector_size(16)));
     Lanes top;
     std::memcpy(&top, bytes, sizeof top);
-    for (std::size_t offset = sizeof(Lanes); offset < Block; offset += sizeof(Lanes)) {
+    for (std::size_t offset = sizeof(Lanes); offset < Bytes; offset += sizeof(Lanes)) {
         Lanes next;
         std::memcpy(&next, bytes + offset, sizeof next);
         top = top > next ? top : next;
@@ -95,8 +99,13 @@ bool stretchHasHighBytes(const unsigned char* bytes) {
 // The start of the first whole block from `from` on that has a byte F0 or above; else where
 // the bytes after the last whole block start.
 MEROVIN_WIDE_VECTORS std::size_t nextHighBlock(const unsigned char* data, std::size_t from, std::size_t length) {
+    for (; from + Stride <= length; from += Stride) {
+        if (hasHighBytes<Stride>(data + from)) {
+            break;
+        }
+    }
     for (; from + Block <= length; from += Block) {
-        if (blockHasHighBytes(data + from)) {
+        if (hasHighBytes<Block>(data + from)) {
             return from;
         }
     }
