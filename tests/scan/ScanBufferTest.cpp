@@ -172,5 +172,29 @@ TEST(ScanBuffer, AgreesWithOneSearchPerPatternOnRandomBytes) {
     }
 }
 
+// Long runs without a byte F0 or above, as in real songs, with a few patterns and name events
+// anywhere: every run length and position the wide skipping steps over is compared.
+TEST(ScanBuffer, AgreesWithOneSearchPerPatternOnLongSparseBytes) {
+    std::mt19937 random(20261213);
+    for (int round = 0; round < 1500; ++round) {
+        std::string body(random() % 2500, '\0');
+        for (auto& byte : body) {
+            byte = static_cast<char>(random() % 0x80);
+        }
+        for (auto events = random() % 4; events > 0; --events) {
+            const std::string name = "\xFF\x03\x02"
+                                     "ab";
+            const std::string pattern(SystemCodePatterns[random() % SystemCodePatterns.size()].bytes);
+            body.insert(random() % (body.size() + 1), random() % 3 == 0 ? name : pattern);
+        }
+        const auto bytes = smf(body);
+        ScanRecord expected;
+        testing::referenceScan(bytes, expected);
+        const auto actual = scanBytes(bytes);
+        ASSERT_EQ(actual.Found, expected.Found) << round;
+        ASSERT_EQ(actual.Title, expected.Title) << round;
+    }
+}
+
 } // namespace
 } // namespace merovin
