@@ -5,10 +5,10 @@
 #include "list/ListModel.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
+#include "platform/fs/FileExists.h"
 #include "scan/TextCodec.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 namespace merovin {
@@ -18,11 +18,6 @@ namespace {
 constexpr const char* MessageTitle = "Merovin";
 using Icon = UserDialogs::Icon;
 using Buttons = UserDialogs::Buttons;
-
-bool isFolder(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_directory(path, error);
-}
 
 } // namespace
 
@@ -53,7 +48,7 @@ void FavouriteFolders::add() {
 void FavouriteFolders::keepFolder(const std::string& folder) {
     auto& dialogs = m_context.dialogs;
     const auto listed = entries();
-    if (!isFolder(folder)) {
+    if (!FolderExists(folder)) {
         dialogs.messageBox(Icon::Warning, Buttons::Ok, MessageTitle, "所选目录不存在：\n" + displayText(folder));
     } else if (std::any_of(listed.begin(), listed.end(), [&](const std::string& f) { return sameFolder(f, folder); })) {
         dialogs.messageBox(Icon::Information, Buttons::Ok, MessageTitle,
@@ -95,7 +90,7 @@ void FavouriteFolders::addFilesOf(std::size_t index) {
     work.BeginWork();
     m_adder.showProcessedCount();
     const std::string folder = entries()[index];
-    if (isFolder(folder)) {
+    if (FolderExists(folder)) {
         m_context.model.HighlightRow(0);
         m_adder.AddFolderFiles(folder);
     } else {
