@@ -3,6 +3,7 @@
 #include "ReferenceScan.h"
 #include "platform/fs/FolderWalk.h"
 #include "scan/SystemCodes.h"
+#include "scan/TitleText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,10 +34,13 @@ TEST(CorpusScan, EveryFileAgreesWithOneSearchPerPattern) {
         const auto bytes = readAll(path);
         if (record.FileSize > 14 && hasMidiExtension(path)) {
             testing::referenceScan(bytes, expected);
+        } else {
+            expected.NotMidi = true;
         }
         EXPECT_EQ(record.Found, expected.Found) << path;
         EXPECT_EQ(record.MusicSize, expected.MusicSize) << path;
-        EXPECT_EQ(record.Title, expected.Title) << path;
+        EXPECT_EQ(record.TitleBytes, expected.TitleBytes) << path;
+        EXPECT_EQ(record.NotMidi, expected.NotMidi) << path;
         EXPECT_EQ(record.FileSize, static_cast<std::int64_t>(bytes.size())) << path;
         ++scanned;
     }
@@ -69,7 +73,8 @@ TEST(CorpusScan, KnownSongsCarryTheirCodesAndTitles) {
         EXPECT_EQ(keys, c.keys) << c.path;
         EXPECT_EQ(record.CodeCount, static_cast<int>(c.keys.size())) << c.path;
         EXPECT_EQ(record.MusicSize, c.musicSize) << c.path;
-        EXPECT_EQ(record.Title, c.title) << c.path;
+        EXPECT_EQ(titleText(record.TitleBytes), c.title) << c.path;
+        EXPECT_FALSE(record.NotMidi) << c.path;
     }
 }
 

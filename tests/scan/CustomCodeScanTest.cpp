@@ -67,7 +67,7 @@ TEST(CustomCodeScan, WithoutCustomCodesTheRecordIsAsBefore) {
     EXPECT_TRUE(plain.CustomFound.empty());
     EXPECT_EQ(plain.Found, withCodes.Found);
     EXPECT_EQ(plain.CodeCount, withCodes.CodeCount);
-    EXPECT_EQ(plain.Title, withCodes.Title);
+    EXPECT_EQ(plain.TitleBytes, withCodes.TitleBytes);
     EXPECT_EQ(plain.MusicSize, withCodes.MusicSize);
 }
 
