@@ -43,6 +43,8 @@ public:
     // From within consume: how many scanners may work at once (1 up to workers).
     void setWorkerLimit(unsigned limit);
 
+    const std::vector<CustomCode>& customCodes() const { return m_settings.customCodes; }
+
 private:
     class Run;
 
