@@ -1,10 +1,10 @@
 #include "list/FileAdder.h"
 
 #include "list/ListModel.h"
+#include "list/ParallelFolderAdd.h"
 #include "list/WorkState.h"
 #include "platform/EventYield.h"
 #include "platform/fs/FileExists.h"
-#include "platform/fs/FolderWalk.h"
 #include "scan/PathText.h"
 #include "scan/ScanMidiFile.h"
 #include "scan/ScanRecord.h"
@@ -51,9 +51,13 @@ void FileAdder::writeScannedCells(int index, const ScanRecord& record) {
 }
 
 void FileAdder::AddFileToList(const std::string& path, bool scan) {
-    ListModel& model = m_context.model;
     ScanRecord record;
-    ScanMidiFile(path, record, scan, model.customCodes());
+    ScanMidiFile(path, record, scan, m_context.model.customCodes());
+    addScannedRecord(record, FileExists(record.Path));
+}
+
+void FileAdder::addScannedRecord(const ScanRecord& record, bool found) {
+    ListModel& model = m_context.model;
     int index = model.addRow(record.Path);
     if (index == 0) {
         index = model.findRow(record.Path);
@@ -67,7 +71,7 @@ void FileAdder::AddFileToList(const std::string& path, bool scan) {
     } else {
         writeScannedCells(index, record);
     }
-    if (FileExists(record.Path)) {
+    if (found) {
         model.makeVisible(index);
     } else {
         model.removeRow(index);
@@ -90,17 +94,10 @@ void FileAdder::showProcessedCount() {
 }
 
 void FileAdder::AddFolderFiles(std::string folder) {
-    WorkState& work = m_context.work;
-    if (folder.empty() || !work.Busy) {
+    if (folder.empty() || !m_context.work.Busy) {
         return;
     }
-    FolderWalkHooks hooks;
-    hooks.keepGoing = [&work] { return work.Busy; };
-    hooks.descend = [this] { return m_options.FolderSub; };
-    hooks.onFile = [this](const std::string& filePath, bool) { AddFileToList(filePath, scanOnAdd()); };
-    // A folder that cannot be read is passed over; the walk goes on with the next one.
-    hooks.onError = [](const std::string&, int) {};
-    walkMidiFolder(folder, hooks);
+    ParallelFolderAdd(m_context, *this, m_options).run(folder);
 }
 
 } // namespace merovin

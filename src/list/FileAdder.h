@@ -19,6 +19,8 @@ public:
     // Scans the file (when scan is true), adds or refreshes its row, drops the row when the
     // file is not there, updates the counters and lets the window handle its events.
     void AddFileToList(const std::string& path, bool scan);
+    // AddFileToList's work after the scan, for a record scanned elsewhere; found is FileExists of its path.
+    void addScannedRecord(const ScanRecord& record, bool found);
     // Adds the MIDI files of folder (and below it while FolderSub is checked) until Busy clears.
     void AddFolderFiles(std::string folder);
 
