@@ -56,7 +56,16 @@ std::string readDefaultFolder(const PrivateProfile& profile, const std::string& 
 // design state; anything else, "true" and "FALSE" included, leaves it there.
 StoredOptions readOptions(const PrivateProfile& profile);
 
-// Writes every key, one write each: the widths, the default folder, then the options in table order.
-void writeSettings(const PrivateProfile& profile, const SettingsSnapshot& snapshot);
+// Every key the snapshot holds: the widths, the default folder (left as stored when it cannot be
+// held on one line), then the options in table order. A new section adds its keys here.
+ProfileChanges settingsChanges(const SettingsSnapshot& snapshot);
+
+// Writes the snapshot's keys in one replacement of the file.
+ReplaceResult writeSettings(const PrivateProfile& profile, const SettingsSnapshot& snapshot);
+
+// What the user is told, once, when the settings cannot be saved or read:
+// "无法保存设置 <file>: <reason>".
+std::string settingsNotSavedMessage(const ReplaceResult& result);
+std::string settingsNotReadMessage(const std::string& path, int error);
 
 } // namespace merovin

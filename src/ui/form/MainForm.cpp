@@ -45,7 +45,7 @@ void MainForm::Form_Load() {
     work.BeginWork();
     tips.ShowTip(2);
     m_services.showWindow();
-    if (FileExists(m_services.settingsPath)) {
+    if (settingsReadable() && FileExists(m_services.settingsPath)) {
         readSettingsFile();
         m_services.yield.processEvents();
         if (commands.options.FolderAutoLoad)
@@ -53,6 +53,15 @@ void MainForm::Form_Load() {
     }
     player.InitMusicEngine(false);
     work.Busy = false;
+}
+
+// A FIFO, device or oversized file in the settings file's place is never read; the user hears why.
+bool MainForm::settingsReadable() {
+    const int error = PrivateProfile(m_services.settingsPath).readError();
+    if (error != 0)
+        m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
+                                      settingsNotReadMessage(m_services.settingsPath, error));
+    return error == 0;
 }
 
 void MainForm::readSettingsFile() {
@@ -85,7 +94,10 @@ void MainForm::Form_Unload() {
     set(StoredOption::PlayRoll, player.view().playRollChecked);
     set(StoredOption::PlayRandom, player.view().playRandomChecked);
     set(StoredOption::ScanSubFolder, commands.options.FolderSub);
-    writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
+    const ReplaceResult saved = writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
+    if (saved.error != 0)
+        m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
+                                      settingsNotSavedMessage(saved));
     player.ReleaseMusic();
 }
 

@@ -81,6 +81,7 @@ private:
     void bindMenuEntries();
     // What every list command shares; the members it names exist before any command is built.
     ListContext listContext(const FormServices& services);
+    bool settingsReadable();
     void readSettingsFile();
 
     FormServices m_services;
