@@ -74,11 +74,14 @@ void FileAdder::AddFileToList(const std::string& path, bool scan) {
     WorkState& work = m_context.work;
     ++work.ProcessedCount;
     m_tipNow = std::to_string(work.ProcessedCount);
-    m_tipTotal = std::to_string(model.count());
     if (m_countersChanged) {
         m_countersChanged();
     }
     m_context.yield.processEvents();
+}
+
+std::string FileAdder::TipTotal() const {
+    return std::to_string(m_context.model.count());
 }
 
 void FileAdder::showProcessedCount() {
