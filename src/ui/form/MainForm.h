@@ -9,6 +9,7 @@
 #include "list/WorkState.h"
 #include "player/Player.h"
 #include "ui/form/CustomCodeCommands.h"
+#include "ui/form/ListKey.h"
 #include "ui/form/ListPlayerBridge.h"
 #include "ui/form/MenuTable.h"
 #include "ui/form/RenameCommand.h"
@@ -56,6 +57,8 @@ public:
     void AboutMe_Click();
     void Gotowebsite_Click();
     void Close_Click() { m_services.closeWindow(); }
+    // A key pressed while the list has the focus.
+    void MusicTable_KeyDown(ListKey key);
 
     // The favourite folders as the settings file holds them now.
     FavouriteFolders favouriteFolders();

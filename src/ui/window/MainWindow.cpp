@@ -1,5 +1,6 @@
 #include "ui/window/MainWindow.h"
 
+#include "player/ProgressCaption.h"
 #include "scan/TextCodec.h"
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
@@ -67,6 +68,8 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     buildMenus();
     connectControls();
     connectTable();
+    connectKeys();
+    connectSeekBar();
     m_form->commands.adder.setCountersChanged([this] {
         m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
         m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
@@ -307,7 +310,7 @@ void MainWindow::refreshPlayer() {
         v.musicTimerOn ? m_musicTimer.start() : m_musicTimer.stop();
     b.MusicName->setText(qt(displayText(v.musicNameCaption)));
     b.MusicName->setToolTip(qt(displayText(v.musicNameTooltip)));
-    b.TimePass->setText(qt(v.timePass));
+    b.TimePass->setText(qt(progressCaption(v)));
     b.TimeEnd->setText(qt(v.timeEnd));
     b.MusicSpeed->setText(qt(v.musicSpeed));
     b.MusicTempo->setText(qt(v.musicTempo));
