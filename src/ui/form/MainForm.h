@@ -3,6 +3,7 @@
 #include "fileops/FileSystem.h"
 #include "fileops/MoveCommand.h"
 #include "fileops/PlaylistCommand.h"
+#include "list/ColumnFit.h"
 #include "list/FavouriteFolders.h"
 #include "list/ListCommands.h"
 #include "list/ListModel.h"
@@ -36,6 +37,7 @@ struct FormServices {
     std::function<void()> showWindow;
     std::function<void()> closeWindow;
     std::function<void(const std::string& address)> openAddress;
+    TextWidth listTextWidth; // in the list's font
 };
 
 // The main window without its widgets: the list, the player, the tips and the options, the load
@@ -85,6 +87,8 @@ private:
     // What every list command shares; the members it names exist before any command is built.
     ListContext listContext(const FormServices& services);
     void readSettingsFile();
+    // A column without a stored width is fitted to its caption and a sample of its content.
+    void setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored);
 
     FormServices m_services;
     std::map<std::string, std::function<void()>, std::less<>> m_handlers;
