@@ -79,11 +79,14 @@ void FileAdder::addScannedRecord(const ScanRecord& record, bool found) {
     WorkState& work = m_context.work;
     ++work.ProcessedCount;
     m_tipNow = std::to_string(work.ProcessedCount);
-    m_tipTotal = std::to_string(model.count());
     if (m_countersChanged) {
         m_countersChanged();
     }
     m_context.yield.processEvents();
+}
+
+std::string FileAdder::TipTotal() const {
+    return std::to_string(m_context.model.count());
 }
 
 void FileAdder::showProcessedCount() {

@@ -28,7 +28,8 @@ public:
     bool scanOnAdd() const { return !m_options.AddScan; }
 
     const std::string& TipNow() const { return m_tipNow; }
-    const std::string& TipTotal() const { return m_tipTotal; }
+    // The number of rows in the list now, whichever command added or removed them.
+    std::string TipTotal() const;
     void showProcessedCount();
     // Called whenever TipNow or TipTotal changes.
     void setCountersChanged(std::function<void()> callback) { m_countersChanged = std::move(callback); }
@@ -39,7 +40,6 @@ private:
     ListContext m_context;
     AddOptions& m_options;
     std::string m_tipNow = "0";
-    std::string m_tipTotal = "0";
     std::function<void()> m_countersChanged;
 };
 

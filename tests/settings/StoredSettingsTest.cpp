@@ -81,7 +81,7 @@ TEST(StoredSettingsFolder, StoredFolderIsUsedOnlyWhenItExists) {
 TEST(StoredSettingsColumns, WidthsFollowTheLeadingDigitRuleAndIgnoreExtraKeys) {
     TempFolder dir;
     writeBytes(dir.file("q.ini"), "[Cols]\ncol3=0\ncol2=abc\ncol5=120\ncol19=300\n");
-    std::vector<std::int32_t> expected(18, 45);
+    std::vector<std::optional<std::int32_t>> expected(18); // absent keys are told apart
     expected[1] = 0;
     expected[2] = 0;
     expected[4] = 120;
@@ -114,7 +114,8 @@ TEST(StoredSettingsWrite, RoundTripRestoresEveryValueAndKeepsForeignLines) {
     writeSettings(profile, snapshot);
 
     const auto exists = [](const std::string&) { return true; };
-    EXPECT_EQ(readColumnWidths(profile, 18), snapshot.columnWidths);
+    EXPECT_EQ(readColumnWidths(profile, 18),
+              std::vector<std::optional<std::int32_t>>(snapshot.columnWidths.begin(), snapshot.columnWidths.end()));
     EXPECT_EQ(readDefaultFolder(profile, "/prog", exists), snapshot.defaultFolder);
     EXPECT_EQ(readOptions(profile), snapshot.options);
     EXPECT_EQ(profile.readText("Settings", "Extra", "", 64), "keep me");

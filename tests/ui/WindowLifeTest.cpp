@@ -38,11 +38,11 @@ TEST_F(WindowTest, FirstRunUsesDesignStatesAndClosingWritesExactlyTheKnownKeys) 
     EXPECT_EQ(window->form().commands.add.DefaultFolder, home.path());
     EXPECT_FALSE(std::filesystem::exists(settingsPath()));
 
-    window->close();
-    EXPECT_TRUE(window->unloaded());
     std::string expected = "[Cols]\n";
     for (int n = 1; n <= 18; ++n)
-        expected += "col" + std::to_string(n) + "=45\n";
+        expected += "col" + std::to_string(n) + "=" + std::to_string(window->table().columnWidth(n - 1)) + "\n";
+    window->close();
+    EXPECT_TRUE(window->unloaded());
     expected += "\n[Settings]\nDefaultFolder=" + home.path() +
                 "\nAutoLoad=False\nAddNonScan=True\nPlayRoll=True\nPlayRandom=True\nScanSubFolder=False\n";
     EXPECT_EQ(readBytes(settingsPath()), expected);

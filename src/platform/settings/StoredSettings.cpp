@@ -33,10 +33,13 @@ StoredOptions designOptions() {
     return options;
 }
 
-std::vector<std::int32_t> readColumnWidths(const PrivateProfile& profile, std::size_t columnCount) {
-    std::vector<std::int32_t> widths;
-    for (std::size_t n = 1; n <= columnCount; ++n)
-        widths.push_back(profile.readInt(ColumnsSection, columnKey(n), UnstoredColumnWidth));
+// The leading-digit rule never gives a negative number, so -1 stands for an absent key.
+std::vector<std::optional<std::int32_t>> readColumnWidths(const PrivateProfile& profile, std::size_t columnCount) {
+    std::vector<std::optional<std::int32_t>> widths;
+    for (std::size_t n = 1; n <= columnCount; ++n) {
+        const std::int32_t width = profile.readInt(ColumnsSection, columnKey(n), -1);
+        widths.push_back(width < 0 ? std::nullopt : std::optional<std::int32_t>(width));
+    }
     return widths;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,6 @@ inline constexpr std::array<StoredOptionKey, StoredOptionCount> StoredOptionKeys
 inline constexpr const char* SettingsSection = "Settings";
 inline constexpr const char* ColumnsSection = "Cols";
 inline constexpr const char* DefaultFolderKey = "DefaultFolder";
-inline constexpr std::int32_t UnstoredColumnWidth = 45;
 
 using StoredOptions = std::array<bool, StoredOptionCount>; // indexed by StoredOption
 using FolderTest = std::function<bool(const std::string& folder)>;
@@ -45,8 +45,9 @@ struct SettingsSnapshot {
     StoredOptions options = designOptions();
 };
 
-// Column n's width is key "col" n of section "Cols"; 45 when the key is absent.
-std::vector<std::int32_t> readColumnWidths(const PrivateProfile& profile, std::size_t columnCount);
+// Column n's width is key "col" n of section "Cols", by the leading-digit rule (0 included);
+// nullopt when the key is absent.
+std::vector<std::optional<std::int32_t>> readColumnWidths(const PrivateProfile& profile, std::size_t columnCount);
 
 // The stored folder, spaces trimmed, when it names a folder that exists; else programFolder.
 std::string readDefaultFolder(const PrivateProfile& profile, const std::string& programFolder,

@@ -50,6 +50,8 @@ void MainForm::Form_Load() {
         m_services.yield.processEvents();
         if (commands.options.FolderAutoLoad)
             commands.adder.AddFolderFiles(commands.add.DefaultFolder);
+    } else {
+        setColumnWidths({});
     }
     player.InitMusicEngine(false);
     work.Busy = false;
@@ -68,9 +70,7 @@ void MainForm::readSettingsFile() {
     const PrivateProfile profile(m_services.settingsPath);
     for (CustomCode& code : readProfileCodes(profile))
         model.addCustomCode(std::move(code));
-    const auto widths = readColumnWidths(profile, static_cast<std::size_t>(model.columnCount()));
-    for (int n = 1; n <= model.columnCount(); ++n)
-        model.setWidth(n, widths[static_cast<std::size_t>(n - 1)]);
+    setColumnWidths(readColumnWidths(profile, static_cast<std::size_t>(model.columnCount())));
     commands.add.DefaultFolder = readDefaultFolder(profile, m_services.programFolder, folderExists);
     EnsureTrailingSeparator(commands.add.DefaultFolder);
     const StoredOptions options = readOptions(profile);
@@ -80,6 +80,16 @@ void MainForm::readSettingsFile() {
     player.setPlayRoll(option(StoredOption::PlayRoll));
     player.setPlayRandom(option(StoredOption::PlayRandom));
     commands.options.FolderSub = option(StoredOption::ScanSubFolder);
+}
+
+void MainForm::setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored) {
+    for (int n = 1; n <= model.columnCount(); ++n) {
+        const auto index = static_cast<std::size_t>(n - 1);
+        if (index < stored.size() && stored[index])
+            model.setWidth(n, *stored[index]);
+        else if (m_services.listTextWidth)
+            model.setWidth(n, fittedColumnWidth(model.column(n), m_services.listTextWidth));
+    }
 }
 
 void MainForm::Form_Unload() {

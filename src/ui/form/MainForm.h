@@ -3,12 +3,14 @@
 #include "fileops/FileSystem.h"
 #include "fileops/MoveCommand.h"
 #include "fileops/PlaylistCommand.h"
+#include "list/ColumnFit.h"
 #include "list/FavouriteFolders.h"
 #include "list/ListCommands.h"
 #include "list/ListModel.h"
 #include "list/WorkState.h"
 #include "player/Player.h"
 #include "ui/form/CustomCodeCommands.h"
+#include "ui/form/ListKey.h"
 #include "ui/form/ListPlayerBridge.h"
 #include "ui/form/MenuTable.h"
 #include "ui/form/RenameCommand.h"
@@ -35,6 +37,7 @@ struct FormServices {
     std::function<void()> showWindow;
     std::function<void()> closeWindow;
     std::function<void(const std::string& address)> openAddress;
+    TextWidth listTextWidth; // in the list's font
 };
 
 // The main window without its widgets: the list, the player, the tips and the options, the load
@@ -56,6 +59,8 @@ public:
     void AboutMe_Click();
     void Gotowebsite_Click();
     void Close_Click() { m_services.closeWindow(); }
+    // A key pressed while the list has the focus.
+    void MusicTable_KeyDown(ListKey key);
 
     // The favourite folders as the settings file holds them now.
     FavouriteFolders favouriteFolders();
@@ -83,6 +88,8 @@ private:
     ListContext listContext(const FormServices& services);
     bool settingsReadable();
     void readSettingsFile();
+    // A column without a stored width is fitted to its caption and a sample of its content.
+    void setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored);
 
     FormServices m_services;
     std::map<std::string, std::function<void()>, std::less<>> m_handlers;

@@ -90,6 +90,8 @@ private:
     QMenu* buildMenu(QMenu* menu, const Menu& definition);
     void connectControls();
     void connectTable();
+    void connectKeys();
+    void connectSeekBar();
     void refreshPlayer();
     void refreshChecks();
     void finishClose();
