@@ -1,6 +1,6 @@
 #include "platform/engine/RealMusicEngine.h"
 #include "platform/engine/SystemPlayerClock.h"
-#include "platform/qt/OpenAddress.h"
+#include "platform/qt/OpenLocalFile.h"
 #include "platform/qt/QtUserDialogs.h"
 #include "platform/settings/SettingsLocation.h"
 #include "start/StartGate.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     SystemPlayerClock clock;
     const std::string folder = programFolder();
     MainWindow window(WindowServices{engine, dialogs, clock, folder,
-                                     settingsFilePath(folder, processEnv, folderWritable), openAddress});
+                                     settingsFilePath(folder, processEnv, folderWritable), openLocalFile});
     window.load();
     if (window.unloaded())
         return 0;

@@ -17,14 +17,14 @@
 namespace merovin {
 
 // What the window is given: the engine, the dialogs and the clock (real ones in the program,
-// fakes in tests), where the program and its settings live, and how a web address is opened.
+// fakes in tests), where the program and its settings live, and how a local file is opened.
 struct WindowServices {
     MusicSystem& engine;
     UserDialogs& dialogs;
     PlayerClock& clock;
     std::string programFolder;
     std::string settingsPath;
-    std::function<void(const std::string&)> openAddress;
+    std::function<bool(const std::string& path)> openLocalFile;
     TipPanel::RandomSource random = timeOfDayRandom;
 };
 
