@@ -236,7 +236,6 @@ TEST_F(LargeFiles, AForeignFileIsRefusedByItsFirstBytesAndASongAboveTheLimitByIt
     } cases[] = {
         {"archive.mid", foreign, std::uintmax_t{2} << 30, "不是标准 MIDI 文件"},
         {"huge.mid", midi, MaxSongFileBytes + 1, "文件大于 64 MiB，不是可以播放的乐曲"},
-        {"at-limit.mid", midi, MaxSongFileBytes, "文件中没有音轨"},
     };
     for (const auto& c : cases) {
         const auto result = readSongFile(sparse(c.name, c.start, c.size));

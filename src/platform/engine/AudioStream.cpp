@@ -4,6 +4,14 @@
 
 namespace merovin {
 
+namespace {
+// FluidSynth's PulseAudio driver asks the server for one period of buffered audio: its default of
+// 64 frames (1.5 ms) underruns whenever the machine is busy, and each underrun delays everything
+// after it. 1024 frames (23 ms) at a time, four periods for ALSA.
+constexpr int PeriodFrames = 1024;
+constexpr int Periods = 4;
+} // namespace
+
 AudioStream::AudioStream(fluid_settings_t* settings) : m_settings(settings) {
     fluid_settings_getnum(m_settings, "synth.sample-rate", &m_sampleRate);
 }
@@ -12,6 +20,8 @@ std::unique_ptr<AudioStream> AudioStream::open(const std::vector<std::string>& d
                                                const DriverSettings& settings) {
     quietFluidSynthLog();
     std::unique_ptr<AudioStream> stream(new AudioStream(new_fluid_settings()));
+    fluid_settings_setint(stream->m_settings, "audio.period-size", PeriodFrames);
+    fluid_settings_setint(stream->m_settings, "audio.periods", Periods);
     for (const auto& [name, value] : settings) {
         fluid_settings_setstr(stream->m_settings, name.c_str(), value.c_str());
     }

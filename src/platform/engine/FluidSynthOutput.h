@@ -33,8 +33,10 @@ struct FluidSynthOptions {
 // what is heard is what an offline render of the song gives. Without a host it is rendered by hand.
 class FluidSynthOutput : public MidiOutput, public AudioSource {
 public:
-    // How far ahead of their frame messages are handed to a host's stream.
-    static constexpr auto HostLead = std::chrono::milliseconds(30);
+    // How far ahead of their frame messages are handed to a host's stream: the stream's clock
+    // moves a period (23 ms) at a time and a message must be there before its period is
+    // rendered, whenever the sequencer wakes.
+    static constexpr auto HostLead = std::chrono::milliseconds(80);
 
     explicit FluidSynthOutput(const FluidSynthOptions& options, AudioHost* host = nullptr);
     ~FluidSynthOutput() override;
