@@ -13,7 +13,7 @@ constexpr double OfflineSampleRate = 44100.0;
 // Room for some thousands of messages: the lead's worth of the densest songs, and more.
 constexpr std::size_t PendingBytes = 1 << 18;
 // A message sent at once waits no longer than this for room among the pending ones; only a
-// stream that stopped rendering takes that long.
+// stream that stopped rendering takes that long, and after that no message waits for it.
 constexpr auto SendRoomWait = std::chrono::milliseconds(200);
 } // namespace
 
@@ -80,11 +80,16 @@ void FluidSynthOutput::send(std::span<const std::uint8_t> message) {
         apply(message);
         return;
     }
-    const auto giveUp = Clock::now() + SendRoomWait;
-    while (!m_pending.push(m_host->framesRendered(), m_generation.load(std::memory_order_relaxed), message) &&
-           Clock::now() < giveUp) {
+    const auto push = [&] {
+        return m_pending.push(m_host->framesRendered(), m_generation.load(std::memory_order_relaxed), message);
+    };
+    const auto giveUp = Clock::now() + (m_streamStalled ? Clock::duration::zero() : Clock::duration(SendRoomWait));
+    bool pushed = push();
+    while (!pushed && Clock::now() < giveUp) {
         std::this_thread::yield();
+        pushed = push();
     }
+    m_streamStalled = !pushed;
 }
 
 void FluidSynthOutput::discardPending() {

@@ -73,6 +73,7 @@ private:
     PeakLimiter m_limiter{44100.0};
     TimedMessageQueue m_pending;
     std::atomic<std::uint32_t> m_generation{0}; // messages of an older one are dropped unheard
+    bool m_streamStalled = false;               // the last message sent at once found no room
 };
 
 } // namespace merovin
