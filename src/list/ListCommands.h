@@ -17,8 +17,7 @@ namespace merovin {
 struct ListCommands {
     ListCommands(ListContext context, std::string programFolder)
         : adder(context, options), add(context, adder, options, std::move(programFolder)), open(context, adder),
-          edit(context, adder),
-          sort(context), search(context) {}
+          edit(context, adder), sort(context), search(context) {}
 
     AddOptions options;
     FileAdder adder;

@@ -45,7 +45,8 @@ void OpenCommand::addQueued() {
     work.Busy = false;
     if (skipped > 0) {
         m_context.dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, "Merovin",
-                                     "有 " + std::to_string(skipped) + " 个名字不是MIDI文件或文件夹，或已不存在，未添加");
+                                     "有 " + std::to_string(skipped) +
+                                         " 个名字不是MIDI文件或文件夹，或已不存在，未添加");
     }
 }
 

@@ -29,8 +29,8 @@ TEST_F(OpenCommandTest, FilesAndFoldersAreAddedInOrderAndOtherNamesAreCountedOnc
     file("songs/deeper/c.mid");
     file("one/.hidden.mid");
     file("one/readme.txt");
-    commands.open.queue({path("songs"), path("one/readme.txt"), single, path("one/.hidden.mid"),
-                         path("gone.mid"), path("gone-folder")});
+    commands.open.queue({path("songs"), path("one/readme.txt"), single, path("one/.hidden.mid"), path("gone.mid"),
+                         path("gone-folder")});
     EXPECT_TRUE(commands.open.ready());
     commands.open.addQueued();
     EXPECT_EQ(keys(), (std::vector<std::string>{a, b, single})) << "sub-folders only when FolderSub is checked";

@@ -61,10 +61,11 @@ protected:
     std::unique_ptr<MainWindow> makeWindow(double random = 0.5) {
         return std::make_unique<MainWindow>(WindowServices{engine, dialogs, clock, home.path(), settingsPath(),
                                                            [this](const std::string& a) { opened.push_back(a); },
-                                                           [random] { return random; }});
+                                                           [random] { return random; }, dataFolder});
     }
 
     TempFolder home;
+    std::string dataFolder = "/opt/merovin/share/merovin";
     FakeMusicSystem engine;
     ScriptedDialogs dialogs;
     StillClock clock;

@@ -107,7 +107,7 @@ void MainForm::Gotowebsite_Click() {
 }
 
 std::string MainForm::productPageAddress() const {
-    return "file://" + (std::filesystem::path(m_services.programFolder) / GuideFile).string();
+    return "file://" + (std::filesystem::path(m_services.dataFolder) / GuideFile).string();
 }
 
 bool MainForm::runMenuEntry(std::string_view name) {

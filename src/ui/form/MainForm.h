@@ -35,6 +35,7 @@ struct FormServices {
     std::function<void()> showWindow;
     std::function<void()> closeWindow;
     std::function<void(const std::string& address)> openAddress;
+    std::string dataFolder; // holds the user guide
 };
 
 // The main window without its widgets: the list, the player, the tips and the options, the load
@@ -60,7 +61,7 @@ public:
     // The favourite folders as the settings file holds them now.
     FavouriteFolders favouriteFolders();
 
-    // The user guide shipped beside the program stands in for the product's web page.
+    // The user guide shipped with the program stands in for the product's web page.
     std::string productPageAddress() const;
 
     ListModel model;
