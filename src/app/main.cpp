@@ -32,6 +32,17 @@ std::string startFolder(const std::string& programFolder) {
     return Kind == ProgramKind::Installed && home && !home->empty() ? *home : programFolder;
 }
 
+// A later start shows the open window: unminimised, in front, with its open dialog, if any, in
+// front of it, since that dialog is what the user has to answer first.
+void bringToFront(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = &window;
+    front->raise();
+    front->activateWindow();
+}
+
 } // namespace
 
 // Main: the tables are constant data and the shared values start at their first values in their
@@ -65,8 +76,7 @@ int main(int argc, char** argv) {
     MainWindow window(WindowServices{engine, dialogs, clock, startFolder(folder), settingsPath, openAddress,
                                      timeOfDayRandom, dataFolder(Kind, folder, MEROVIN_DATA_FROM_BIN)});
     const bool listening = channel.listen([&window](std::vector<std::string> received) {
-        window.raise();
-        window.activateWindow();
+        bringToFront(window);
         window.openPaths(std::move(received));
     });
     if (!listening)
