@@ -31,8 +31,9 @@ tree="$work/merovin"
 rm -rf "$work"
 mkdir -p "$tree"
 if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-        (cd "$source_dir" && xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) |
+    # The files git tracks, as they are now in the working tree.
+    git -C "$source_dir" ls-files -z |
+        (cd "$source_dir" && xargs -0 -r sh -c 'for f; do if [ -e "$f" ]; then printf "%s\0" "$f"; fi; done' sh) |
         tar -C "$source_dir" --null -T - -cf - | tar -C "$tree" -xf -
 else
     tar -C "$source_dir" --exclude=./build --exclude=./bench-data -cf - . | tar -C "$tree" -xf -
