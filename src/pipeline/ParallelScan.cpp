@@ -80,8 +80,9 @@ private:
         }
         slot->path.assign(path);
         slot->named = named;
-        prepareFile(*slot, m_folder, listedRegular, m_scan.load(std::memory_order_relaxed), m_settings.store,
-                    m_settings.customCodes.size());
+        // Alone, the walker reads each file at once: a hint would be one more system call for nothing.
+        prepareFile(*slot, m_folder, listedRegular, m_scan.load(std::memory_order_relaxed), m_settings.workers > 1,
+                    m_settings.store, m_settings.customCodes.size());
         m_stopped = !m_sink.end();
     }
 

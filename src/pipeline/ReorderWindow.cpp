@@ -28,6 +28,7 @@ void ReorderWindow::walkDone() {
     std::lock_guard lock(m_mutex);
     m_walkDone = true;
     m_work.notify_all();
+    m_parked.notify_all();
     m_ready.notify_one();
 }
 
@@ -47,7 +48,8 @@ ScanSlot* ReorderWindow::claim(unsigned worker) {
         if (m_walkDone && m_claimed == m_tail) {
             return nullptr;
         }
-        m_work.wait(lock);
+        // Only scanners that may work wait on m_work, so that one notification always reaches one.
+        (worker < m_workerLimit ? m_work : m_parked).wait(lock);
     }
 }
 
@@ -64,6 +66,7 @@ void ReorderWindow::setWorkerLimit(unsigned limit) {
     std::lock_guard lock(m_mutex);
     m_workerLimit = limit == 0 ? 1 : limit;
     m_work.notify_all();
+    m_parked.notify_all();
 }
 
 ScanSlot* ReorderWindow::next() {
@@ -90,6 +93,7 @@ void ReorderWindow::cancel() {
     m_cancelled = true;
     m_space.notify_all();
     m_work.notify_all();
+    m_parked.notify_all();
     m_ready.notify_all();
 }
 

@@ -44,13 +44,14 @@ private:
     std::vector<ScanSlot> m_slots;
     std::vector<State> m_states;
     std::mutex m_mutex;
-    std::condition_variable m_space; // the walker waits for a free slot
-    std::condition_variable m_work;  // scanners wait for a slot to read
-    std::condition_variable m_ready; // the consumer waits for the slot at the head
-    std::uint64_t m_head = 0;        // the consumer's next slot
-    std::uint64_t m_claimed = 0;     // every slot before it is taken or needs no scanner
-    std::uint64_t m_tail = 0;        // the walker's next slot
-    bool m_holding = false;          // the consumer holds the slot at the head
+    std::condition_variable m_space;  // the walker waits for a free slot
+    std::condition_variable m_work;   // scanners within the limit wait for a slot to read
+    std::condition_variable m_parked; // scanners above the limit wait for it to rise
+    std::condition_variable m_ready;  // the consumer waits for the slot at the head
+    std::uint64_t m_head = 0;         // the consumer's next slot
+    std::uint64_t m_claimed = 0;      // every slot before it is taken or needs no scanner
+    std::uint64_t m_tail = 0;         // the walker's next slot
+    bool m_holding = false;           // the consumer holds the slot at the head
     bool m_walkDone = false;
     bool m_cancelled = false;
     unsigned m_workerLimit = ~0u;

@@ -156,6 +156,20 @@ TEST_F(ParallelScanTest, AConsumerThatSaysStopGetsNoFurtherStep) {
     }
 }
 
+TEST_F(ParallelScanTest, OneScannerAllowedOfManyStillFinishesEveryStep) {
+    const auto expected = reference(true);
+    for (int round = 0; round < 5; ++round) {
+        std::vector<std::string> steps;
+        ParallelScan scan(withWorkers(4));
+        scan.setWorkerLimit(1);
+        scan.run(roots(), [&](const ScanEvent& event) {
+            steps.push_back(describe(event));
+            return true;
+        });
+        EXPECT_EQ(steps, expected);
+    }
+}
+
 TEST_F(ParallelScanTest, LoweringTheWorkerLimitMidwayKeepsEveryStep) {
     const auto expected = reference(true);
     std::vector<std::string> steps;
