@@ -188,9 +188,13 @@ public:
             });
             for (unsigned worker = 0; worker < settings.workers; ++worker) {
                 threads.start([&window, &settings, worker] {
-                    while (ScanSlot* slot = window.claim(worker)) {
-                        readFile(*slot, settings.customCodes);
-                        window.finish(*slot);
+                    std::vector<ScanSlot*> batch;
+                    batch.reserve(ReorderWindow::Batch);
+                    for (window.claim(worker, batch); !batch.empty(); window.claim(worker, batch)) {
+                        for (ScanSlot* slot : batch) {
+                            readFile(*slot, settings.customCodes);
+                        }
+                        window.finish(batch);
                     }
                 });
             }
