@@ -22,8 +22,7 @@ struct Figures {
     std::vector<double> scanRatios, parallelRatios, twoThreadRatios;
 };
 
-Figures measure(const std::string& root, const std::vector<std::string>& files, bool singleThreadScan,
-                std::int64_t& checksum) {
+Figures measure(const std::string& root, const std::vector<std::string>& files, std::int64_t& checksum) {
     const unsigned workers = merovin::onlineProcessors();
     readFiles(files, 1, checksum); // into the page cache
     parallelScanTree(root, workers, checksum);
@@ -34,10 +33,8 @@ Figures measure(const std::string& root, const std::vector<std::string>& files, 
         f.twoThreadReads.push_back(readFiles(files, 2, checksum));
         f.parallelRatios.push_back(f.parallelScans.back() / f.reads.back());
         f.twoThreadRatios.push_back(f.twoThreadReads.back() / f.reads.back());
-        if (singleThreadScan) {
-            f.scans.push_back(scanTree(root, checksum));
-            f.scanRatios.push_back(f.scans.back() / f.reads.back());
-        }
+        f.scans.push_back(scanTree(root, checksum));
+        f.scanRatios.push_back(f.scans.back() / f.reads.back());
     }
     return f;
 }
@@ -60,7 +57,7 @@ int main(int argc, char** argv) {
     std::int64_t checksum = 0;
 
     const auto files = listFiles(root);
-    const auto typical = measure(root, files, true, checksum);
+    const auto typical = measure(root, files, checksum);
     std::printf("bench: scan.tree20k.files %zu files goal: %d\n", files.size(), stats.files);
     std::printf("bench: scan.tree20k.megabytes %.0f MB goal: -\n", static_cast<double>(stats.bytes) / 1e6);
     std::printf("bench: scan.tree20k.read_floor %.0f ms goal: -\n", median(typical.reads));
@@ -70,9 +67,11 @@ int main(int argc, char** argv) {
     printParallel("scan.tree20k", typical, 0.8);
 
     const auto tinyFiles = listFiles(tinyRoot);
-    const auto tiny = measure(tinyRoot, tinyFiles, false, checksum);
+    const auto tiny = measure(tinyRoot, tinyFiles, checksum);
     std::printf("bench: scan.tinytree20k.megabytes %.0f MB goal: -\n", static_cast<double>(tinyStats.bytes) / 1e6);
     std::printf("bench: scan.tinytree20k.read_floor %.0f ms goal: -\n", median(tiny.reads));
+    std::printf("bench: scan.tinytree20k.scan %.0f ms goal: -\n", median(tiny.scans));
+    std::printf("bench: scan.tinytree20k.x_read_floor %.2f ratio goal: -\n", median(tiny.scanRatios));
     std::printf("bench: scan.tinytree20k.parallel %.0f ms goal: -\n", median(tiny.parallelScans));
     printParallel("scan.tinytree20k", tiny, 1.0);
     return checksum == 0 ? 1 : 0;

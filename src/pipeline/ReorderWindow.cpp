@@ -79,8 +79,11 @@ void ReorderWindow::claim(unsigned worker, std::vector<ScanSlot*>& batch) {
         // Only scanners that may work wait on m_work, so that one notification always reaches one.
         (worker < m_workerLimit ? m_work : m_parked).wait(lock);
     }
+    // Slots before the head are given back and may already hold the walker's next, unpublished
+    // steps: the search starts at the head at the earliest.
+    m_claimed = std::max(m_claimed, m_head);
     const std::size_t wanted = std::min(Batch, m_toRead);
-    while (batch.size() < wanted) {
+    while (batch.size() < wanted && m_claimed < m_tail) {
         if (m_states[index(m_claimed)] == State::ToRead) {
             m_states[index(m_claimed)] = State::Reading;
             batch.push_back(&m_slots[index(m_claimed)]);
