@@ -23,7 +23,7 @@ namespace merovin {
 class ReorderWindow {
 public:
     // A scanner takes up to this many slots at once; the walker is woken when this many are free.
-    static constexpr std::size_t Batch = 16;
+    static constexpr std::size_t Batch = 32;
 
     explicit ReorderWindow(std::size_t size);
 
