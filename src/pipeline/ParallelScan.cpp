@@ -192,6 +192,9 @@ public:
                     batch.reserve(ReorderWindow::Batch);
                     for (window.claim(worker, batch); !batch.empty(); window.claim(worker, batch)) {
                         for (ScanSlot* slot : batch) {
+                            if (window.cancelled()) {
+                                return; // Stop waits for no more than the file being read
+                            }
                             readFile(*slot, settings.customCodes);
                         }
                         window.finish(batch);

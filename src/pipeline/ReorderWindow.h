@@ -47,6 +47,7 @@ public:
     ScanSlot* next();
     // Any thread: ends the scan; every waiting call returns nullptr.
     void cancel();
+    bool cancelled() const { return m_cancelled; }
 
 private:
     enum class State : std::uint8_t { Free, ToRead, Reading, Ready };
