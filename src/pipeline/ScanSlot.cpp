@@ -5,8 +5,8 @@
 
 namespace merovin {
 
-void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bool scan, ScanStore* store,
-                 std::size_t customCodeCount) {
+void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bool scan, bool readAhead,
+                 ScanStore* store, std::size_t customCodeCount) {
     slot.kind = ScanEvent::Kind::File;
     slot.scanned = scan;
     slot.mustRead = false;
@@ -33,7 +33,9 @@ void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bo
         slot.fromStore = true;
     } else if (opened.mustRead) {
         slot.mustRead = true;
-        slot.file.readAhead();
+        if (readAhead) {
+            slot.file.readAhead();
+        }
         return;
     }
     slot.file.close();
