@@ -12,8 +12,8 @@ AudioStream* SharedAudioStream::get() {
         return nullptr;
     }
     const AnsweringServers answering = probeSoundServers();
-    m_stream = AudioStream::open(m_options.audioDrivers.value_or(audioDriverOrder(answering)),
-                                 m_options.driverSettings);
+    m_stream =
+        AudioStream::open(m_options.audioDrivers.value_or(audioDriverOrder(answering)), m_options.driverSettings);
     m_problem = m_stream ? std::string() : noAudioOutputMessage(answering);
     return m_stream.get();
 }
