@@ -58,6 +58,15 @@ StoredOptions readOptions(const PrivateProfile& profile) {
     return options;
 }
 
+DialogFolders readLastFolders(const PrivateProfile& profile) {
+    DialogFolders folders;
+    for (std::size_t kind = 0; kind < DialogKindCount; ++kind) {
+        const std::string value = profile.readText(LastFoldersSection, LastFolderKeys[kind], "", FolderRoom);
+        folders[kind] = trimSpaces(value);
+    }
+    return folders;
+}
+
 void writeSettings(const PrivateProfile& profile, const SettingsSnapshot& snapshot) {
     for (std::size_t n = 1; n <= snapshot.columnWidths.size(); ++n)
         profile.writeText(ColumnsSection, columnKey(n), std::to_string(snapshot.columnWidths[n - 1]));
@@ -65,6 +74,10 @@ void writeSettings(const PrivateProfile& profile, const SettingsSnapshot& snapsh
     for (const auto& k : StoredOptionKeys) {
         const bool checked = snapshot.options[static_cast<std::size_t>(k.option)];
         profile.writeText(SettingsSection, k.key, checked ? "True" : "False");
+    }
+    for (std::size_t kind = 0; kind < DialogKindCount; ++kind) {
+        if (!snapshot.lastFolders[kind].empty())
+            profile.writeText(LastFoldersSection, LastFolderKeys[kind], snapshot.lastFolders[kind]);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/UserDialogs.h"
 #include "platform/settings/PrivateProfile.h"
 
 #include <array>
@@ -32,6 +33,9 @@ inline constexpr const char* SettingsSection = "Settings";
 inline constexpr const char* ColumnsSection = "Cols";
 inline constexpr const char* DefaultFolderKey = "DefaultFolder";
 inline constexpr std::int32_t UnstoredColumnWidth = 45;
+// Section "LastFolders" keeps the folder each kind of dialog was last left in, one key per kind.
+inline constexpr const char* LastFoldersSection = "LastFolders";
+inline constexpr std::array<const char*, DialogKindCount> LastFolderKeys{"OpenFiles", "ChooseFolder", "SaveFile"};
 
 using StoredOptions = std::array<bool, StoredOptionCount>; // indexed by StoredOption
 using FolderTest = std::function<bool(const std::string& folder)>;
@@ -43,6 +47,7 @@ struct SettingsSnapshot {
     std::vector<std::int32_t> columnWidths;
     std::string defaultFolder;
     StoredOptions options = designOptions();
+    DialogFolders lastFolders{};
 };
 
 // Column n's width is key "col" n of section "Cols"; 45 when the key is absent.
@@ -56,7 +61,11 @@ std::string readDefaultFolder(const PrivateProfile& profile, const std::string& 
 // design state; anything else, "true" and "FALSE" included, leaves it there.
 StoredOptions readOptions(const PrivateProfile& profile);
 
-// Writes every key, one write each: the widths, the default folder, then the options in table order.
+// The folders of section "LastFolders", spaces trimmed; empty where a key is absent.
+DialogFolders readLastFolders(const PrivateProfile& profile);
+
+// Writes every key, one write each: the widths, the default folder, the options in table order, then
+// the dialogs' last folders that are known.
 void writeSettings(const PrivateProfile& profile, const SettingsSnapshot& snapshot);
 
 } // namespace merovin

@@ -71,6 +71,7 @@ void MainForm::readSettingsFile() {
     player.setPlayRoll(option(StoredOption::PlayRoll));
     player.setPlayRandom(option(StoredOption::PlayRandom));
     commands.options.FolderSub = option(StoredOption::ScanSubFolder);
+    m_services.dialogs.setLastFolders(readLastFolders(profile));
 }
 
 void MainForm::Form_Unload() {
@@ -85,6 +86,7 @@ void MainForm::Form_Unload() {
     set(StoredOption::PlayRoll, player.view().playRollChecked);
     set(StoredOption::PlayRandom, player.view().playRandomChecked);
     set(StoredOption::ScanSubFolder, commands.options.FolderSub);
+    snapshot.lastFolders = m_services.dialogs.lastFolders();
     writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
     player.ReleaseMusic();
 }
