@@ -218,5 +218,26 @@ TEST(StoredSettingsRead, AFifoOrDeviceReadsAsAbsentWithoutBlocking) {
     EXPECT_EQ(PrivateProfile(dir.file("none.ini")).readError(), 0);
 }
 
+TEST(StoredSettingsLastFolders, EachDialogKindKeepsItsFolderInASectionOfItsOwn) {
+    TempFolder dir;
+    const PrivateProfile profile(dir.file("q.ini"));
+    SettingsSnapshot snapshot{std::vector<std::int32_t>(18, 45), "/prog", designOptions()};
+    snapshot.lastFolders[static_cast<std::size_t>(DialogKind::OpenFiles)] = "/songs/a b";
+    snapshot.lastFolders[static_cast<std::size_t>(DialogKind::SaveFile)] = "/lists/\xE9t\xE9";
+    writeSettings(profile, snapshot);
+    const std::string text = readBytes(profile.path());
+    EXPECT_NE(text.find("\n[LastFolders]\nOpenFiles=/songs/a b\nSaveFile=/lists/\xE9t\xE9\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("ChooseFolder"), std::string::npos) << "a kind never used writes no key";
+    EXPECT_EQ(readLastFolders(profile), snapshot.lastFolders);
+}
+
+TEST(StoredSettingsLastFolders, AbsentKeysAndFilesGiveNoFolderAndSpacesAreTrimmed) {
+    TempFolder dir;
+    EXPECT_EQ(readLastFolders(PrivateProfile(dir.file("none.ini"))), DialogFolders{});
+    writeBytes(dir.file("q.ini"), "[LastFolders]\nchoosefolder=  /music  \nOther=/x\n[Settings]\nOpenFiles=/no\n");
+    EXPECT_EQ(readLastFolders(PrivateProfile(dir.file("q.ini"))), (DialogFolders{"", "/music", ""}));
+}
+
 } // namespace
 } // namespace merovin

@@ -39,6 +39,9 @@ public:
                                         const std::string&) override {
         return savePath;
     }
+    DialogFolders lastFolders() const override { return folders; }
+    void setLastFolders(const DialogFolders& kept) override { folders = kept; }
+    DialogFolders folders;
 };
 
 // One QApplication for the whole test program, on the offscreen platform; never destroyed, as Qt

@@ -80,6 +80,19 @@ TEST_F(WindowTest, StoredSettingsComeBackAndForeignLinesSurvive) {
     EXPECT_EQ(saved.find("Settings", "Note"), "mine");
 }
 
+TEST_F(WindowTest, TheDialogsLastFoldersComeBackAtLoadAndAreKeptAtClose) {
+    writeBytes(settingsPath(), "[LastFolders]\nOpenFiles=/songs\nSaveFile=/lists\n");
+    auto window = makeWindow();
+    window->load();
+    EXPECT_EQ(dialogs.folders, (DialogFolders{"/songs", "", "/lists"}));
+    dialogs.folders[static_cast<std::size_t>(DialogKind::ChooseFolder)] = "/new";
+    window->close();
+    const IniText saved(readBytes(settingsPath()));
+    EXPECT_EQ(saved.find("LastFolders", "OpenFiles"), "/songs");
+    EXPECT_EQ(saved.find("LastFolders", "ChooseFolder"), "/new");
+    EXPECT_EQ(saved.find("LastFolders", "SaveFile"), "/lists");
+}
+
 TEST_F(WindowTest, AutoLoadFillsTheListWithTheWindowShownAndPortsListedAfter) {
     const std::string folder = songFolder(home, 3);
     writeBytes(settingsPath(), "[Settings]\nDefaultFolder=" + folder + "\nAutoLoad=True\n");

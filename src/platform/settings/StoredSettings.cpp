@@ -64,6 +64,15 @@ StoredOptions readOptions(const PrivateProfile& profile) {
     return options;
 }
 
+DialogFolders readLastFolders(const PrivateProfile& profile) {
+    DialogFolders folders;
+    for (std::size_t kind = 0; kind < DialogKindCount; ++kind) {
+        const std::string value = profile.readText(LastFoldersSection, LastFolderKeys[kind], "", FolderRoom);
+        folders[kind] = trimSpaces(value);
+    }
+    return folders;
+}
+
 ProfileChanges settingsChanges(const SettingsSnapshot& snapshot) {
     ProfileChanges changes;
     for (std::size_t n = 1; n <= snapshot.columnWidths.size(); ++n)
@@ -72,6 +81,10 @@ ProfileChanges settingsChanges(const SettingsSnapshot& snapshot) {
     for (const auto& k : StoredOptionKeys) {
         const bool checked = snapshot.options[static_cast<std::size_t>(k.option)];
         changes.set(SettingsSection, k.key, checked ? "True" : "False");
+    }
+    for (std::size_t kind = 0; kind < DialogKindCount; ++kind) {
+        if (!snapshot.lastFolders[kind].empty())
+            changes.set(LastFoldersSection, LastFolderKeys[kind], snapshot.lastFolders[kind]);
     }
     return changes;
 }

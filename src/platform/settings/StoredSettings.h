@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/UserDialogs.h"
 #include "platform/settings/PrivateProfile.h"
 
 #include <array>
@@ -32,6 +33,9 @@ inline constexpr std::array<StoredOptionKey, StoredOptionCount> StoredOptionKeys
 inline constexpr const char* SettingsSection = "Settings";
 inline constexpr const char* ColumnsSection = "Cols";
 inline constexpr const char* DefaultFolderKey = "DefaultFolder";
+// Section "LastFolders" keeps the folder each kind of dialog was last left in, one key per kind.
+inline constexpr const char* LastFoldersSection = "LastFolders";
+inline constexpr std::array<const char*, DialogKindCount> LastFolderKeys{"OpenFiles", "ChooseFolder", "SaveFile"};
 
 using StoredOptions = std::array<bool, StoredOptionCount>; // indexed by StoredOption
 using FolderTest = std::function<bool(const std::string& folder)>;
@@ -43,6 +47,7 @@ struct SettingsSnapshot {
     std::vector<std::int32_t> columnWidths;
     std::string defaultFolder;
     StoredOptions options = designOptions();
+    DialogFolders lastFolders{};
 };
 
 // Column n's width is key "col" n of section "Cols", by the leading-digit rule (0 included);
@@ -56,6 +61,9 @@ std::string readDefaultFolder(const PrivateProfile& profile, const std::string& 
 // Only a value that starts with "True" (default off) or "Fals" (default on) moves an option off its
 // design state; anything else, "true" and "FALSE" included, leaves it there.
 StoredOptions readOptions(const PrivateProfile& profile);
+
+// The folders of section "LastFolders", spaces trimmed; empty where a key is absent.
+DialogFolders readLastFolders(const PrivateProfile& profile);
 
 // Every key the snapshot holds: the widths, the default folder (left as stored when it cannot be
 // held on one line), then the options in table order. A new section adds its keys here.

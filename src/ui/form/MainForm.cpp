@@ -80,6 +80,7 @@ void MainForm::readSettingsFile() {
     player.setPlayRoll(option(StoredOption::PlayRoll));
     player.setPlayRandom(option(StoredOption::PlayRandom));
     commands.options.FolderSub = option(StoredOption::ScanSubFolder);
+    m_services.dialogs.setLastFolders(readLastFolders(profile));
 }
 
 void MainForm::setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored) {
@@ -104,6 +105,7 @@ void MainForm::Form_Unload() {
     set(StoredOption::PlayRoll, player.view().playRollChecked);
     set(StoredOption::PlayRandom, player.view().playRandomChecked);
     set(StoredOption::ScanSubFolder, commands.options.FolderSub);
+    snapshot.lastFolders = m_services.dialogs.lastFolders();
     const ReplaceResult saved = writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
     if (saved.error != 0)
         m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
