@@ -27,7 +27,10 @@ bool fitsOneLine(const std::string& path) {
 std::string doneMessage(int leftOut) {
     std::string text = "创建播放列表完成，您可以随时用音乐播放器播放该列表";
     if (leftOut > 0) {
-        text += "\n" + std::to_string(leftOut) + " 个文件的名字含有换行符，未写入播放列表";
+        // Appended piece by piece: "literal" + std::string trips GCC 12's -Wrestrict in Release.
+        text += '\n';
+        text += std::to_string(leftOut);
+        text += " 个文件的名字含有换行符，未写入播放列表";
     }
     return text;
 }

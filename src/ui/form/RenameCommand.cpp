@@ -27,7 +27,9 @@ RenameCommand::Preview RenameCommand::plan(std::string_view patternText) const {
     if (!parsed.pattern)
         return {{}, parsed.error};
     const std::vector<RenameSource> sources = selectedSources();
-    return {planRenames(*parsed.pattern, sources), {}};
+    const ListModel& model = m_context.model;
+    return {planRenames(*parsed.pattern, sources, [&model](const std::string& key) { return model.findRow(key) != 0; }),
+            {}};
 }
 
 void RenameCommand::apply(const std::vector<PlannedRename>& plan) {
