@@ -44,8 +44,11 @@ MainForm::MainForm(FormServices services)
 void MainForm::Form_Load() {
     work.BeginWork();
     tips.ShowTip(2);
+    const bool stored = FileExists(m_services.settingsPath);
+    const StoredView view = stored ? readView(PrivateProfile(m_services.settingsPath)) : StoredView{};
+    windowPlacement = view.placement;
     m_services.showWindow();
-    if (FileExists(m_services.settingsPath)) {
+    if (stored) {
         readSettingsFile();
         m_services.yield.processEvents();
         if (commands.options.FolderAutoLoad)
@@ -54,7 +57,9 @@ void MainForm::Form_Load() {
         setColumnWidths({});
     }
     player.InitMusicEngine(false);
+    choosePort(view.outputPort);
     work.Busy = false;
+    restoreSort(view);
 }
 
 void MainForm::readSettingsFile() {
@@ -96,6 +101,7 @@ void MainForm::Form_Unload() {
     set(StoredOption::PlayRandom, player.view().playRandomChecked);
     set(StoredOption::ScanSubFolder, commands.options.FolderSub);
     writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
+    writeView(PrivateProfile(m_services.settingsPath), viewToStore());
     player.ReleaseMusic();
 }
 
