@@ -41,10 +41,14 @@ TEST_F(WindowTest, FirstRunUsesDesignStatesAndClosingWritesExactlyTheKnownKeys) 
     std::string expected = "[Cols]\n";
     for (int n = 1; n <= 18; ++n)
         expected += "col" + std::to_string(n) + "=" + std::to_string(window->table().columnWidth(n - 1)) + "\n";
+    const QRect place = window->geometry();
     window->close();
     EXPECT_TRUE(window->unloaded());
     expected += "\n[Settings]\nDefaultFolder=" + home.path() +
                 "\nAutoLoad=False\nAddNonScan=True\nPlayRoll=True\nPlayRandom=True\nScanSubFolder=False\n";
+    expected += "\n[View]\nLeft=" + std::to_string(place.x()) + "\nTop=" + std::to_string(place.y()) +
+                "\nWidth=" + std::to_string(place.width()) + "\nHeight=" + std::to_string(place.height()) +
+                "\nMaximised=False\nOutputPort=\nSortColumn=\nSortDescending=False\n";
     EXPECT_EQ(readBytes(settingsPath()), expected);
 }
 

@@ -44,8 +44,11 @@ MainForm::MainForm(FormServices services)
 void MainForm::Form_Load() {
     work.BeginWork();
     tips.ShowTip(2);
+    const bool stored = FileExists(m_services.settingsPath);
+    const StoredView view = stored ? readView(PrivateProfile(m_services.settingsPath)) : StoredView{};
+    windowPlacement = view.placement;
     m_services.showWindow();
-    if (settingsReadable() && FileExists(m_services.settingsPath)) {
+    if (settingsReadable() && stored) {
         readSettingsFile();
         m_services.yield.processEvents();
         if (commands.options.FolderAutoLoad)
@@ -54,7 +57,9 @@ void MainForm::Form_Load() {
         setColumnWidths({});
     }
     player.InitMusicEngine(false);
+    choosePort(view.outputPort);
     work.Busy = false;
+    restoreSort(view);
 }
 
 // A FIFO, device or oversized file in the settings file's place is never read; the user hears why.
@@ -106,7 +111,9 @@ void MainForm::Form_Unload() {
     set(StoredOption::PlayRandom, player.view().playRandomChecked);
     set(StoredOption::ScanSubFolder, commands.options.FolderSub);
     snapshot.lastFolders = m_services.dialogs.lastFolders();
-    const ReplaceResult saved = writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
+    ProfileChanges changes = settingsChanges(snapshot);
+    addViewChanges(changes, viewToStore());
+    const ReplaceResult saved = PrivateProfile(m_services.settingsPath).write(changes);
     if (saved.error != 0)
         m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
                                       settingsNotSavedMessage(saved));

@@ -8,6 +8,7 @@
 #include "list/ListCommands.h"
 #include "list/ListModel.h"
 #include "list/WorkState.h"
+#include "platform/settings/ViewSettings.h"
 #include "player/Player.h"
 #include "ui/form/CustomCodeCommands.h"
 #include "ui/form/ListKey.h"
@@ -83,6 +84,8 @@ public:
     CustomCodeCommands codes;
     TipPanel tips;
     std::string DXVersion;
+    // Where the window stands: read before it is shown, set by the window before unloading.
+    std::optional<WindowPlacement> windowPlacement;
 
 private:
     void bindMenuEntries();
@@ -92,6 +95,10 @@ private:
     void readSettingsFile();
     // A column without a stored width is fitted to its caption and a sample of its content.
     void setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored);
+    // The stored port by name (the default stays when it is gone) and the stored sort.
+    void choosePort(const std::string& name);
+    void restoreSort(const StoredView& view);
+    StoredView viewToStore() const;
 
     FormServices m_services;
     std::map<std::string, std::function<void()>, std::less<>> m_handlers;

@@ -145,7 +145,7 @@ void BottomFrame::buildLabels() {
     // Wide enough for the elapsed time beside the length: "0:01:05 / 0:03:20".
     TimePass = label(f, "0:00:00", face, Qt::AlignRight);
     placeTwips(*TimePass, 3300, 630, 1590, 255);
-    TimeStar = label(f, "0:00:00.000", face);
+    TimeStar = label(f, "0:00:00", face); // the start of the bar, in the format of the time label
     placeTwips(*TimeStar, 30, 630, 990, 255);
 }
 

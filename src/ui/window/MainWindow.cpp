@@ -59,7 +59,7 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     m_musicTimer.setInterval(128);
     m_form = std::make_unique<MainForm>(
         FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock, m_tipSwitch, m_services.random,
-                     m_services.programFolder, m_services.settingsPath, [this] { show(); }, [this] { close(); },
+                     m_services.programFolder, m_services.settingsPath, [this] { showPlaced(); }, [this] { close(); },
                      m_services.openLocalFile,
                      [this](std::string_view text) { return m_table->fontMetrics().horizontalAdvance(qt(text)); },
                      m_services.dataFolder});
@@ -382,6 +382,7 @@ void MainWindow::finishClose() {
     m_closePending = false;
     m_tipTimer.stop();
     m_musicTimer.stop();
+    m_form->windowPlacement = currentPlacement();
     m_form->Form_Unload();
     m_unloaded = true;
     close();

@@ -101,6 +101,9 @@ private:
     void refreshPlayer();
     void refreshChecks();
     void finishClose();
+    // Shows the window where it stood when it was last closed, when that is on a screen now.
+    void showPlaced();
+    WindowPlacement currentPlacement() const;
     void Form_Resize();
     QSize frameExtra() const;
 
