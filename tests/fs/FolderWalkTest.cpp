@@ -17,6 +17,7 @@ struct Recorder {
     std::vector<std::string> files;
     std::vector<std::string> listedRegular;
     std::vector<std::pair<std::string, int>> errors;
+    std::vector<std::string> folders;
     FolderWalkHooks hooks() {
         return {[] { return true; }, [] { return true; },
                 [this](const std::string& f, bool regular) {
@@ -25,7 +26,8 @@ struct Recorder {
                         listedRegular.push_back(f);
                     }
                 },
-                [this](const std::string& f, int e) { errors.emplace_back(f, e); }};
+                [this](const std::string& f, int e) { errors.emplace_back(f, e); },
+                [this](const std::string& f) { folders.push_back(f); }};
     }
 };
 
@@ -43,6 +45,7 @@ TEST(FolderWalk, ListsMidiEntriesInNameOrderFilesFirstAndEntersEachFolderOnce) {
                              "d.mid/inner.mid", "sub/x.mid", ".hiddendir/h.mid"}) {
         tree.write(name, "x");
     }
+    tree.folder("empty");
     tree.fifo("pipe.mid");
     tree.link("nowhere.mid", "dangling.mid");
     tree.link("..", "sub/loop");
@@ -58,6 +61,9 @@ TEST(FolderWalk, ListsMidiEntriesInNameOrderFilesFirstAndEntersEachFolderOnce) {
     EXPECT_THAT(relativeTo(tree.root(), recorder.listedRegular),
                 ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "\xD6\xD0.mid", ".hiddendir/h.mid", "Alias/x.mid",
                             "d.mid/inner.mid"));
+    // Each folder is announced once, before its files, even one without any.
+    EXPECT_THAT(relativeTo(tree.root(), recorder.folders),
+                ElementsAre("", ".hiddendir/", "Alias/", "d.mid/", "empty/"));
     EXPECT_THAT(recorder.errors, IsEmpty());
 }
 
