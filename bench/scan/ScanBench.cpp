@@ -21,11 +21,14 @@ constexpr unsigned TreeSeed = 1;
 constexpr int Rounds = 7;
 
 merovin::FolderWalkHooks walkHooks(std::function<void(const std::string&, bool)> onFile) {
-    return {[] { return true; }, [] { return true; }, std::move(onFile),
+    return {[] { return true; },
+            [] { return true; },
+            std::move(onFile),
             [](const std::string& folder, int) {
                 std::fprintf(stderr, "bench: cannot read %s\n", folder.c_str());
                 std::exit(1);
-            }};
+            },
+            {}};
 }
 
 std::vector<std::string> listFiles(const std::string& root) {

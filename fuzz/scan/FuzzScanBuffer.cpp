@@ -1,8 +1,10 @@
-// Arbitrary bytes as the contents of a MIDI-named file; the record must keep its rules, and
-// custom codes searched in the same pass must change nothing of the built-in results.
+// Arbitrary bytes as the contents of a MIDI-named file; the record must keep its rules (a file
+// not MIDI has nothing else set), and custom codes searched in the same pass must change nothing
+// of the built-in results.
 #include "codes/CodePatternParser.h"
 #include "scan/ScanBuffer.h"
 #include "scan/TextCodec.h"
+#include "scan/TitleText.h"
 
 #include <cstdlib>
 #include <vector>
@@ -20,7 +22,8 @@ const std::vector<merovin::CustomCode> CustomCodes = {
 };
 
 bool sameBuiltInResults(const merovin::ScanRecord& a, const merovin::ScanRecord& b) {
-    return a.Found == b.Found && a.CodeCount == b.CodeCount && a.MusicSize == b.MusicSize && a.Title == b.Title;
+    return a.Found == b.Found && a.CodeCount == b.CodeCount && a.MusicSize == b.MusicSize &&
+           a.TitleBytes == b.TitleBytes && a.NotMidi == b.NotMidi;
 }
 
 } // namespace
@@ -32,10 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     for (const bool found : record.Found) {
         flags += found ? 1 : 0;
     }
-    const auto& title = record.Title;
+    const auto title = merovin::titleText(record.TitleBytes);
     const bool trimmed = title.empty() || (title.front() != ' ' && title.back() != ' ');
     const bool consistent =
-        record.CodeCount == flags && record.MusicSize >= 0 && merovin::isValidUtf8(title) && trimmed;
+        record.CodeCount == flags && record.MusicSize >= 0 && merovin::isValidUtf8(title) && trimmed &&
+        (!record.NotMidi || (record.CodeCount == 0 && record.MusicSize == 0 && record.TitleBytes.empty()));
     merovin::ScanRecord withCodes;
     merovin::scanMidiBuffer(data, size, withCodes, CustomCodes);
     const bool customConsistent = sameBuiltInResults(record, withCodes) && withCodes.CustomFound.size() == 2 &&

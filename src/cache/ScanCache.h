@@ -3,7 +3,7 @@
 #include "cache/CacheProblem.h"
 #include "cache/Sqlite.h"
 #include "cache/StoredScan.h"
-#include "platform/fs/FileStamp.h"
+#include "platform/fs/StampLookup.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fs/FileStamp.h"
+#include "platform/fs/StampLookup.h"
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 #include "scan/PathText.h"
 #include "scan/SystemCodes.h"
 #include "scan/TextCodec.h"
+#include "scan/TitleText.h"
 
 namespace merovin {
 
@@ -38,7 +39,7 @@ std::array<std::string, ListCellCount> listCells(const ScanRecord& record) {
     std::array<std::string, ListCellCount> cells;
     cells[0] = displayText(FileNameOf(record.Path));
     cells[1] = displayText(FolderOf(record.Path));
-    cells[2] = record.Title;
+    cells[2] = titleText(record.TitleBytes);
     if (record.CodeCount < 0) {
         cells[3] = "未测";
         return cells;

@@ -5,6 +5,7 @@
 #include "cli/TextEscapes.h"
 #include "scan/PathText.h"
 #include "scan/SystemCodes.h"
+#include "scan/TitleText.h"
 
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
         : m_out(out), m_codeNames(std::move(codeNames)) {}
 
     void write(const ScanRecord& r) override {
-        m_out << "{\"Path\":" << jsonString(r.Path) << ",\"Title\":" << jsonString(r.Title)
+        m_out << "{\"Path\":" << jsonString(r.Path) << ",\"Title\":" << jsonString(titleText(r.TitleBytes))
               << ",\"MusicSize\":" << r.MusicSize << ",\"FileSize\":" << r.FileSize
               << ",\"Attributes\":" << jsonString(r.Attributes) << ",\"CodeCount\":" << r.CodeCount << ",\"Found\":{";
         for (std::size_t i = 0; i < SystemCodeCount; ++i) {

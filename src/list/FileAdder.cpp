@@ -9,6 +9,7 @@
 #include "scan/ScanMidiFile.h"
 #include "scan/ScanRecord.h"
 #include "scan/SystemCodes.h"
+#include "scan/TitleText.h"
 
 #include <utility>
 
@@ -60,7 +61,7 @@ void FileAdder::AddFileToList(const std::string& path, bool scan) {
     model.setText(index, FileNameOf(record.Path));
     model.setTooltip(index, record.Path);
     model.setCell(index, slotOf("path"), FolderOf(record.Path));
-    model.setCell(index, slotOf("title"), record.Title);
+    model.setCell(index, slotOf("title"), titleText(record.TitleBytes));
     if (record.CodeCount == -1) {
         model.setCell(index, slotOf("notdefined"), NotScanned);
     } else {

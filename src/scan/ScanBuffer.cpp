@@ -1,9 +1,7 @@
 #include "scan/ScanBuffer.h"
 
 #include "codes/CodeMatcher.h"
-#include "scan/PathText.h"
 #include "scan/SystemCodes.h"
-#include "scan/TextCodec.h"
 
 #include <cstdint>
 #include <cstring>
@@ -184,8 +182,8 @@ private:
 };
 
 // The name's length is its one byte after FF 03; the text must end inside the MIDI data and
-// inside the buffer, else there is no title.
-std::string titleAt(const unsigned char* data, std::size_t length, std::size_t position, const MidiData& midi) {
+// inside the buffer, else there is no title. The bytes are kept as they are.
+std::string titleBytesAt(const unsigned char* data, std::size_t length, std::size_t position, const MidiData& midi) {
     if (position + 2 >= length) {
         return {};
     }
@@ -195,11 +193,10 @@ std::string titleAt(const unsigned char* data, std::size_t length, std::size_t p
         last >= static_cast<std::int64_t>(length)) {
         return {};
     }
-    const auto* text = reinterpret_cast<const char*>(data + position + 3);
-    return std::string(trimSpaces(decodeGbk(std::string_view(text, nameLength))));
+    return std::string(reinterpret_cast<const char*>(data + position + 3), nameLength);
 }
 
-// Sets Found, CustomFound and Title in one pass over the bytes.
+// Sets Found, CustomFound and TitleBytes in one pass over the bytes.
 template <bool WithCustomCodes>
 void matchSignatures(const unsigned char* data, std::size_t length, const MidiData& midi, ScanRecord& record,
                      std::span<const CustomCode> customCodes) {
@@ -207,7 +204,7 @@ void matchSignatures(const unsigned char* data, std::size_t length, const MidiDa
     matcher.run(midi.start);
     record.Found = matcher.found();
     if (const auto position = matcher.namePosition()) {
-        record.Title = titleAt(data, length, *position, midi);
+        record.TitleBytes = titleBytesAt(data, length, *position, midi);
     }
 }
 
@@ -218,6 +215,7 @@ void scanMidiBuffer(const unsigned char* data, std::size_t length, ScanRecord& r
     record.CustomFound.assign(customCodes.size(), false);
     const auto midi = locateMidiData(data, length);
     if (!midi) {
+        record.NotMidi = true;
         return;
     }
     record.MusicSize = midi->size;

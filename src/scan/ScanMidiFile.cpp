@@ -21,13 +21,14 @@ constexpr std::size_t LargestKeptBuffer = std::size_t{64} << 20;
 // Cleared in place, so that a record reused for file after file keeps the room its strings have.
 void markNotScanned(const std::string& path, ScanRecord& record, std::size_t customCodeCount) {
     record.Path.assign(path);
-    record.Title.clear();
+    record.TitleBytes.clear();
     record.MusicSize = 0;
     record.FileSize = 0;
     record.Attributes.clear();
     record.CodeCount = -1;
     record.Found = {};
     record.CustomFound.assign(customCodeCount, false);
+    record.NotMidi = false;
 }
 
 int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes) {
@@ -79,6 +80,7 @@ int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool
     record.Attributes = attributeText(attributes);
     record.FileSize = file.size();
     if (record.FileSize < MinimumMidiCandidate || record.FileSize > LargestReadableFile || !hasMidiExtension(path)) {
+        record.NotMidi = true;
         return 0;
     }
     if (const int error = readAndClassify(file, record, customCodes); error != 0) {

@@ -29,9 +29,9 @@ inline std::string song(const std::string& title, const std::string& reset) {
 }
 
 inline bool sameRecord(const ScanRecord& a, const ScanRecord& b) {
-    return a.Path == b.Path && a.Title == b.Title && a.MusicSize == b.MusicSize && a.FileSize == b.FileSize &&
+    return a.Path == b.Path && a.TitleBytes == b.TitleBytes && a.MusicSize == b.MusicSize && a.FileSize == b.FileSize &&
            a.Attributes == b.Attributes && a.CodeCount == b.CodeCount && a.Found == b.Found &&
-           a.CustomFound == b.CustomFound;
+           a.CustomFound == b.CustomFound && a.NotMidi == b.NotMidi;
 }
 
 inline ScanRecord readFresh(const std::string& path, std::span<const CustomCode> codes = {}) {

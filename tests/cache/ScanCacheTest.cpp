@@ -20,7 +20,7 @@ protected:
 
     ScanRecord record(const std::string& title) {
         ScanRecord record;
-        record.Title = title;
+        record.TitleBytes = title;
         record.CodeCount = 0;
         return record;
     }
@@ -69,7 +69,7 @@ TEST_F(ScanCacheTest, KeepsEntriesByFolderAndNameWithEveryFact) {
     EXPECT_EQ(a->recordVersion, ScanRecordVersion);
     ScanRecord back;
     ASSERT_TRUE(decodeScanRecord(entries.find("b.mid")->record, back));
-    EXPECT_EQ(back.Title, "B2");
+    EXPECT_EQ(back.TitleBytes, "B2");
     EXPECT_EQ(entries.find("b.mid")->storedNs, 11);
     EXPECT_EQ(entries.find("c.mid"), nullptr);
     EXPECT_EQ(namesIn(cache, "/music/sub/"), std::vector<std::string>{"c.mid"});

@@ -9,7 +9,7 @@ namespace {
 ScanRecord sample() {
     ScanRecord record;
     record.Path = "/music/a,b/\xB8\xE8.mid";
-    record.Title = "Say \"hi\"\n";
+    record.TitleBytes = "Say \"hi\"\n";
     record.MusicSize = 120;
     record.FileSize = 140;
     record.Attributes = "只读";

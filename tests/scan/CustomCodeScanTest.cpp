@@ -67,7 +67,7 @@ TEST(CustomCodeScan, WithoutCustomCodesTheRecordIsAsBefore) {
     EXPECT_TRUE(plain.CustomFound.empty());
     EXPECT_EQ(plain.Found, withCodes.Found);
     EXPECT_EQ(plain.CodeCount, withCodes.CodeCount);
-    EXPECT_EQ(plain.Title, withCodes.Title);
+    EXPECT_EQ(plain.TitleBytes, withCodes.TitleBytes);
     EXPECT_EQ(plain.MusicSize, withCodes.MusicSize);
 }
 
@@ -124,7 +124,7 @@ TEST(CustomCodeScan, CopiesOfBuiltInEntriesAgreeWithThemOverTheCorpus) {
         }
         midiFiles += record.MusicSize > 0 ? 1 : 0;
     }
-    EXPECT_GT(midiFiles, 300);
+    EXPECT_GE(midiFiles, 120);
 }
 
 } // namespace

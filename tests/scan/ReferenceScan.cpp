@@ -1,7 +1,6 @@
 #include "ReferenceScan.h"
 
 #include "scan/SystemCodes.h"
-#include "scan/TextCodec.h"
 
 #include <cstdint>
 
@@ -17,11 +16,6 @@ std::int64_t sizeField(std::string_view bytes) {
     return value;
 }
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 void referenceScan(std::string_view bytes, ScanRecord& record) {
@@ -32,6 +26,7 @@ void referenceScan(std::string_view bytes, ScanRecord& record) {
         size = sizeField(bytes);
     }
     if (bytes.size() < start + 8 || bytes.substr(start, 8) != std::string_view("MThd\0\0\0\6", 8)) {
+        record.NotMidi = true;
         return;
     }
     record.MusicSize = size;
@@ -49,7 +44,7 @@ void referenceScan(std::string_view bytes, ScanRecord& record) {
     const auto last = static_cast<std::int64_t>(p + 2 + length);
     if (length != 0 && last < static_cast<std::int64_t>(start) + size &&
         last < static_cast<std::int64_t>(bytes.size())) {
-        record.Title = trimmed(decodeGbk(bytes.substr(p + 3, length)));
+        record.TitleBytes = std::string(bytes.substr(p + 3, length));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "MidiBytes.h"
 #include "ReferenceScan.h"
 #include "scan/SystemCodes.h"
+#include "scan/TitleText.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -145,7 +146,50 @@ TEST(ScanBuffer, TakesTheTitleFromTheFirstNameEventOnly) {
         {rmid(smf("\0\xFF\x03\x05Hello"s), 0xFFFFFFFFu), "Hello"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(scanBytes(c.midi).Title, c.title) << ::testing::PrintToString(c.midi);
+        EXPECT_EQ(titleText(scanBytes(c.midi).TitleBytes), c.title) << ::testing::PrintToString(c.midi);
+    }
+}
+
+// The record keeps the name's bytes untouched, so that the text can be made again whenever the
+// way titles are read changes.
+TEST(ScanBuffer, KeepsTheTitleBytesAsTheFileHoldsThem) {
+    const struct {
+        std::string midi;
+        std::string bytes;
+    } cases[] = {
+        {smf("\0\xFF\x03\x06  Hi  \0"s), "  Hi  "},
+        {smf("\0\xFF\x03\x04\xD6\xD0\xCE\xC4"s), "\xD6\xD0\xCE\xC4"},
+        {smf("\0\xFF\x03\x03\x80\x41\xFF"s), "\x80\x41\xFF"},
+        {smf("\0\xFF\x03\x03   "s), "   "},
+        {smf("\0\xFF\x03\x06Hello"s), ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(scanBytes(c.midi).TitleBytes, c.bytes) << ::testing::PrintToString(c.midi);
+    }
+}
+
+TEST(ScanBuffer, MarksBytesWithoutAMidiHeaderNotMidi) {
+    const auto header = "MThd\0\0\0\6"s;
+    const struct {
+        std::string bytes;
+        bool notMidi;
+    } cases[] = {
+        {"", true},
+        {"plain text, not a song at all\n", true},
+        {"MThd\0\0\0\x08\0\0\0\1\0\x60"s + Gm, true},
+        {rmid("MTrk\0\0\0\0"s + std::string(20, '\0'), 40), true},
+        {smf(Gm), false},
+        {rmid(smf(Gm), 0), false},
+        {header + "\0\0", false},
+        {header.substr(0, 7), true},
+    };
+    for (const auto& c : cases) {
+        const auto record = scanBytes(c.bytes);
+        EXPECT_EQ(record.NotMidi, c.notMidi) << ::testing::PrintToString(c.bytes);
+        if (record.NotMidi) {
+            EXPECT_EQ(record.MusicSize, 0);
+            EXPECT_EQ(record.CodeCount, 0);
+        }
     }
 }
 
@@ -168,7 +212,8 @@ TEST(ScanBuffer, AgreesWithOneSearchPerPatternOnRandomBytes) {
         ASSERT_EQ(actual.Found, expected.Found) << ::testing::PrintToString(bytes);
         ASSERT_EQ(actual.CodeCount, expected.CodeCount);
         ASSERT_EQ(actual.MusicSize, expected.MusicSize);
-        ASSERT_EQ(actual.Title, expected.Title) << ::testing::PrintToString(bytes);
+        ASSERT_EQ(actual.NotMidi, expected.NotMidi);
+        ASSERT_EQ(actual.TitleBytes, expected.TitleBytes) << ::testing::PrintToString(bytes);
     }
 }
 
@@ -192,7 +237,7 @@ TEST(ScanBuffer, AgreesWithOneSearchPerPatternOnLongSparseBytes) {
         testing::referenceScan(bytes, expected);
         const auto actual = scanBytes(bytes);
         ASSERT_EQ(actual.Found, expected.Found) << round;
-        ASSERT_EQ(actual.Title, expected.Title) << round;
+        ASSERT_EQ(actual.TitleBytes, expected.TitleBytes) << round;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "MidiBytes.h"
 #include "fs/TempTree.h"
+#include "scan/TitleText.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,7 +19,8 @@ const auto GmBody = "\xF0\x05\x7E\x7F\x09\x01\xF7\0\xFF\x03\x04Song"s;
 void expectNotScanned(const ScanRecord& record, const std::string& path) {
     EXPECT_EQ(record.Path, path);
     EXPECT_EQ(record.CodeCount, -1) << path;
-    EXPECT_EQ(record.Title, "");
+    EXPECT_EQ(record.TitleBytes, "");
+    EXPECT_FALSE(record.NotMidi) << path;
     EXPECT_EQ(record.MusicSize, 0);
     EXPECT_EQ(record.FileSize, 0);
     EXPECT_EQ(record.Attributes, "");
@@ -35,16 +37,18 @@ TEST(ScanMidiFile, ReadsOnlyMidiNamesLongerThanFourteenBytes) {
         std::int64_t musicSize;
         int codeCount;
         std::string title;
+        bool notMidi;
     } cases[] = {
-        {"SONG.MID", midi, size, 1, "Song"},
-        {"song.Rmi", midi, size, 1, "Song"},
-        {"song.midi", midi, 0, 0, ""},
-        {"song.kar", midi, 0, 0, ""},
-        {"fourteen.mid", "MThd\0\0\0\6\0\0\0\1\0\x60"s, 0, 0, ""},
-        {"fifteen.mid", "MThd\0\0\0\6\0\0\0\1\0\x60\0"s, 15, 0, ""},
-        {"empty.mid", "", 0, 0, ""},
-        {"wrapped.rmi", testing::rmid(midi, 1000), 1000, 1, "Song"},
-        {"header8.mid", "MThd\0\0\0\x08\0\0\0\1\0\x60\0\0"s + GmBody, 0, 0, ""},
+        {"SONG.MID", midi, size, 1, "Song", false},
+        {"song.Rmi", midi, size, 1, "Song", false},
+        {"song.midi", midi, 0, 0, "", true},
+        {"song.kar", midi, 0, 0, "", true},
+        {"fourteen.mid", "MThd\0\0\0\6\0\0\0\1\0\x60"s, 0, 0, "", true},
+        {"fifteen.mid", "MThd\0\0\0\6\0\0\0\1\0\x60\0"s, 15, 0, "", false},
+        {"empty.mid", "", 0, 0, "", true},
+        {"text.mid", "This is not a song, only text.\n", 0, 0, "", true},
+        {"wrapped.rmi", testing::rmid(midi, 1000), 1000, 1, "Song", false},
+        {"header8.mid", "MThd\0\0\0\x08\0\0\0\1\0\x60\0\0"s + GmBody, 0, 0, "", true},
     };
     for (const auto& c : cases) {
         const auto path = tree.write(c.name, c.bytes);
@@ -55,7 +59,8 @@ TEST(ScanMidiFile, ReadsOnlyMidiNamesLongerThanFourteenBytes) {
         EXPECT_EQ(record.MusicSize, c.musicSize) << c.name;
         EXPECT_EQ(record.CodeCount, c.codeCount) << c.name;
         EXPECT_EQ(record.Found[0], c.codeCount == 1) << c.name;
-        EXPECT_EQ(record.Title, c.title) << c.name;
+        EXPECT_EQ(titleText(record.TitleBytes), c.title) << c.name;
+        EXPECT_EQ(record.NotMidi, c.notMidi) << c.name;
         EXPECT_EQ(record.Attributes, "") << c.name;
     }
 }
@@ -72,7 +77,8 @@ TEST(ScanMidiFile, LeavesFilesThatAreNotFoundOrNotAskedForUnscanned) {
         expectNotScanned(record, path);
     }
     ScanRecord record;
-    record.Title = "left over";
+    record.TitleBytes = "left over";
+    record.NotMidi = true;
     record.Found[3] = true;
     ScanMidiFile(readOnly, record, false);
     expectNotScanned(record, readOnly);
@@ -127,7 +133,8 @@ TEST(ScanMidiFile, AnEntryListedAsRegularScansAsWithoutTheListing) {
         EXPECT_EQ(listed.Attributes, looked.Attributes) << path;
         EXPECT_EQ(listed.FileSize, looked.FileSize) << path;
         EXPECT_EQ(listed.MusicSize, looked.MusicSize) << path;
-        EXPECT_EQ(listed.Title, looked.Title) << path;
+        EXPECT_EQ(listed.TitleBytes, looked.TitleBytes) << path;
+        EXPECT_EQ(listed.NotMidi, looked.NotMidi) << path;
         EXPECT_EQ(listed.Found, looked.Found) << path;
     }
 }
@@ -152,6 +159,7 @@ TEST(ScanMidiFile, AFileOfTwoGibibytesIsNotReadAndNotMidi) {
     EXPECT_EQ(record.FileSize, std::int64_t{1} << 31);
     EXPECT_EQ(record.MusicSize, 0);
     EXPECT_EQ(record.CodeCount, 0);
+    EXPECT_TRUE(record.NotMidi);
 }
 
 TEST(ScanMidiFile, ReusesItsBufferWithoutCarryingBytesOver) {
@@ -164,7 +172,8 @@ TEST(ScanMidiFile, ReusesItsBufferWithoutCarryingBytesOver) {
     ScanMidiFile(small, second, true);
     EXPECT_EQ(first.CodeCount, 1);
     EXPECT_EQ(second.CodeCount, 0);
-    EXPECT_EQ(second.Title, "");
+    EXPECT_EQ(second.TitleBytes, "");
+    EXPECT_FALSE(second.NotMidi);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ using namespace std::string_literals;
 ScanRecord fullRecord() {
     ScanRecord record;
     record.Path = "/not/stored.mid";
-    record.Title = "\xC7\xE0\xBB\xA8\0tail"s; // raw bytes, a NUL among them
+    record.TitleBytes = "\xC7\xE0\xBB\xA8\0tail"s; // raw bytes, a NUL among them
     record.MusicSize = std::numeric_limits<std::int64_t>::max();
     record.FileSize = 1234567890123;
     record.Attributes = "R";
@@ -23,9 +23,9 @@ ScanRecord fullRecord() {
 }
 
 bool sameStoredFields(const ScanRecord& a, const ScanRecord& b) {
-    return a.Title == b.Title && a.MusicSize == b.MusicSize && a.FileSize == b.FileSize &&
+    return a.TitleBytes == b.TitleBytes && a.MusicSize == b.MusicSize && a.FileSize == b.FileSize &&
            a.Attributes == b.Attributes && a.CodeCount == b.CodeCount && a.Found == b.Found &&
-           a.CustomFound == b.CustomFound;
+           a.CustomFound == b.CustomFound && a.NotMidi == b.NotMidi;
 }
 
 TEST(ScanRecordBytes, EveryStoredFieldComesBackAsItWas) {
@@ -46,10 +46,11 @@ TEST(ScanRecordBytes, EveryStoredFieldComesBackAsItWas) {
 TEST(ScanRecordBytes, EveryFieldChangesTheBytes) {
     const std::string base = encodeScanRecord(fullRecord());
     const std::vector<void (*)(ScanRecord&)> changes = {
-        [](ScanRecord& r) { r.Title += 'x'; },          [](ScanRecord& r) { r.MusicSize ^= 1; },
+        [](ScanRecord& r) { r.TitleBytes += 'x'; },     [](ScanRecord& r) { r.MusicSize ^= 1; },
         [](ScanRecord& r) { r.FileSize = 0; },          [](ScanRecord& r) { r.Attributes.clear(); },
         [](ScanRecord& r) { r.CodeCount = 2; },         [](ScanRecord& r) { r.Found[9] = false; },
         [](ScanRecord& r) { r.CustomFound[0] = true; }, [](ScanRecord& r) { r.CustomFound.pop_back(); },
+        [](ScanRecord& r) { r.NotMidi = true; },
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {
         ScanRecord changed = fullRecord();
@@ -61,7 +62,7 @@ TEST(ScanRecordBytes, EveryFieldChangesTheBytes) {
 TEST(ScanRecordBytes, RefusesBytesThatHoldNoWholeRecord) {
     const std::string good = encodeScanRecord(fullRecord());
     std::string badFlag = good;
-    badFlag[badFlag.size() - 1] = '\2'; // the last custom flag: neither 0 nor 1
+    badFlag[badFlag.size() - 1] = '\2'; // the not-MIDI flag: neither 0 nor 1
     std::string hugeTitle = good;
     hugeTitle.replace(0, 4, "\xFF\xFF\xFF\x7F");
     for (const auto& bytes : {good.substr(0, good.size() - 1), good + '\0', std::string(), badFlag, hugeTitle}) {

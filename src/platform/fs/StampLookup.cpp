@@ -1,4 +1,4 @@
-#include "platform/fs/FileStamp.h"
+#include "platform/fs/StampLookup.h"
 
 #include <sys/stat.h>
 #include <sys/vfs.h>
