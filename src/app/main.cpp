@@ -1,3 +1,4 @@
+#include "cache/CacheLocation.h"
 #include "platform/engine/RealMusicEngine.h"
 #include "platform/engine/SystemPlayerClock.h"
 #include "platform/qt/OpenAddress.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     SystemPlayerClock clock;
     const std::string folder = programFolder();
     MainWindow window(WindowServices{engine, dialogs, clock, folder,
-                                     settingsFilePath(folder, processEnv, folderWritable), openAddress});
+                                     settingsFilePath(folder, processEnv, folderWritable), openAddress, timeOfDayRandom,
+                                     scanCacheFile(processEnv)});
     window.load();
     if (window.unloaded())
         return 0;

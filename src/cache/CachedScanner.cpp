@@ -29,34 +29,40 @@ std::string CachedScanner::keyOf(const std::string& path) const {
 
 void CachedScanner::enterFolder(const std::string& folder) {
     if (m_cache != nullptr) {
-        closeFolder();
-        openFolder(keyOf(folder), true);
+        closeWalkedFolder();
+        m_walkedFolder = keyOf(folder);
+        folderNamed(m_walkedFolder);
     }
 }
 
-void CachedScanner::openFolder(std::string folder, bool walked) {
-    m_entries = m_cache->lookupFolder(folder);
-    m_seen.assign(m_entries.all().size(), false);
-    m_folder = std::move(folder);
-    m_walked = walked;
-    m_haveFolder = true;
+CachedScanner::Folder& CachedScanner::folderNamed(const std::string& folder) {
+    const auto found = m_folders.find(folder);
+    if (found != m_folders.end()) {
+        return found->second;
+    }
+    Folder& added = m_folders[folder];
+    added.entries = m_cache->lookupFolder(folder);
+    added.seen.assign(added.entries.all().size(), false);
+    return added;
 }
 
-void CachedScanner::closeFolder() {
-    if (!m_haveFolder) {
+// Entries the walk did not meet are of files gone, or of files the walk does not list (added by
+// name): only the first are dropped.
+void CachedScanner::closeWalkedFolder() {
+    const auto walked = m_folders.find(m_walkedFolder);
+    if (walked == m_folders.end()) {
         return;
     }
-    if (m_walked) {
-        const auto entries = m_entries.all();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            const std::string path = m_folder + entries[i].name;
-            if (!m_seen[i] && pathGone(path)) {
-                m_cache->forget(path);
-            }
+    const Folder& folder = walked->second;
+    const auto entries = folder.entries.all();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string path = m_walkedFolder + entries[i].name;
+        if (!folder.seen[i] && pathGone(path)) {
+            m_cache->forget(path);
         }
     }
-    m_haveFolder = false;
-    m_entries = {};
+    m_folders.erase(walked);
+    m_walkedFolder.clear();
 }
 
 int CachedScanner::scan(const std::string& path, ScanRecord& record, bool listedRegular) {
@@ -65,16 +71,13 @@ int CachedScanner::scan(const std::string& path, ScanRecord& record, bool listed
         return scanMidiFileReportingError(path, record, true, m_codes, listedRegular);
     }
     const std::string key = keyOf(path);
-    const auto [folder, name] = splitPath(key);
-    if (!m_haveFolder || folder != m_folder) {
-        closeFolder();
-        openFolder(std::string(folder), false);
-    }
+    const auto [folderPath, name] = splitPath(key);
+    Folder& folder = folderNamed(std::string(folderPath));
     // Taken before the stamp: the file may change while it is read, and the entry must not seem
     // younger than the content it holds.
     const std::int64_t readNs = m_cache->now();
     const auto stamp = readFileStamp(path);
-    if (stamp && fromCache(path, name, *stamp, record)) {
+    if (stamp && fromCache(folder, path, name, *stamp, record)) {
         m_lastFromCache = true;
         return 0;
     }
@@ -82,19 +85,19 @@ int CachedScanner::scan(const std::string& path, ScanRecord& record, bool listed
     // Only a file that was there and read is kept; an unreadable one leaves no entry behind.
     if (stamp && error == 0 && record.CodeCount >= 0) {
         m_cache->store(key, *stamp, readNs, record, m_context.codes);
-    } else if (m_entries.find(name) != nullptr) {
+    } else if (folder.entries.find(name) != nullptr) {
         m_cache->forget(key);
     }
     return error;
 }
 
-bool CachedScanner::fromCache(const std::string& path, std::string_view name, const FileStamp& stamp,
+bool CachedScanner::fromCache(Folder& folder, const std::string& path, std::string_view name, const FileStamp& stamp,
                               ScanRecord& record) {
-    const StoredScan* entry = m_entries.find(name);
+    const StoredScan* entry = folder.entries.find(name);
     if (entry == nullptr) {
         return false;
     }
-    m_seen[static_cast<std::size_t>(entry - m_entries.all().data())] = true;
+    folder.seen[static_cast<std::size_t>(entry - folder.entries.all().data())] = true;
     if (m_use != Use::ReadAndStore || !isTrusted(*entry, stamp, m_context) ||
         !decodeScanRecord(entry->record, record) || record.CustomFound.size() != m_codes.size()) {
         return false;
@@ -105,7 +108,8 @@ bool CachedScanner::fromCache(const std::string& path, std::string_view name, co
 
 void CachedScanner::finish() {
     if (m_cache != nullptr) {
-        closeFolder();
+        closeWalkedFolder();
+        m_folders.clear();
         m_cache->flush();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace merovin {
@@ -13,9 +14,10 @@ namespace merovin {
 struct ScanRecord;
 
 // One scan run's road through the cache, on one thread: scans as scanMidiFileReportingError does,
-// but a file whose entry is trusted (isTrusted) is not read, and every file read is stored. A walk
-// names each folder it enters; when the run moves on from that folder, the entries of its files
-// that no longer exist are dropped, so the cache does not grow without bound.
+// but a file whose entry is trusted (isTrusted) is not read, and every file read is stored. Each
+// folder's entries are looked up once per run, in one query. A walk names each folder it enters;
+// when it enters the next, the entries of the last one's files that no longer exist are dropped,
+// so the cache does not grow without bound.
 class CachedScanner {
 public:
     enum class Use {
@@ -39,21 +41,24 @@ public:
     void finish();
 
 private:
+    struct Folder {
+        FolderEntries entries;
+        std::vector<bool> seen; // by index into entries
+    };
+
     std::string keyOf(const std::string& path) const;
-    void openFolder(std::string folder, bool walked);
-    void closeFolder();
-    bool fromCache(const std::string& path, std::string_view name, const FileStamp& stamp, ScanRecord& record);
+    Folder& folderNamed(const std::string& folder);
+    void closeWalkedFolder();
+    bool fromCache(Folder& folder, const std::string& path, std::string_view name, const FileStamp& stamp,
+                   ScanRecord& record);
 
     ScanCache* m_cache;
     std::span<const CustomCode> m_codes;
     ScanContext m_context;
     Use m_use;
     std::string m_workingFolder;
-    bool m_haveFolder = false;
-    bool m_walked = false;
-    std::string m_folder;
-    FolderEntries m_entries;
-    std::vector<bool> m_seen; // by index into m_entries
+    std::unordered_map<std::string, Folder> m_folders;
+    std::string m_walkedFolder; // the folder the walk entered last; empty when none
     bool m_lastFromCache = false;
 };
 

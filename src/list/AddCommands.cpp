@@ -36,6 +36,7 @@ void AddCommands::addChosenFiles(const std::string& folder, const std::vector<st
     EnsureTrailingSeparator(prefix);
     m_context.work.ProcessedCount = 0;
     m_context.model.HighlightRow(0);
+    const FileAdder::ScanSession session(m_adder);
     for (const std::string& name : names) {
         if (!m_context.work.Busy) {
             break;

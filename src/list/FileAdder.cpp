@@ -1,8 +1,11 @@
 #include "list/FileAdder.h"
 
+#include "cache/ScanCacheHolder.h"
+#include "list/CacheProblemText.h"
 #include "list/ListModel.h"
 #include "list/WorkState.h"
 #include "platform/EventYield.h"
+#include "platform/UserDialogs.h"
 #include "platform/fs/FileExists.h"
 #include "platform/fs/FolderWalk.h"
 #include "scan/PathText.h"
@@ -24,6 +27,35 @@ constexpr const char* NotScanned = "未测";
 } // namespace
 
 FileAdder::FileAdder(ListContext context, AddOptions& options) : m_context(context), m_options(options) {}
+
+FileAdder::~FileAdder() = default;
+
+FileAdder::ScanSession::ScanSession(FileAdder& adder, CachedScanner::Use use)
+    : m_adder(adder), m_outermost(!adder.m_scanner) {
+    if (m_outermost) {
+        ScanCache* cache = adder.m_cache != nullptr ? adder.m_cache->cache() : nullptr;
+        adder.m_scanner = std::make_unique<CachedScanner>(cache, adder.m_context.model.customCodes(), use);
+    }
+}
+
+FileAdder::ScanSession::~ScanSession() {
+    if (m_outermost) {
+        m_adder.m_scanner.reset();
+        m_adder.tellCacheProblems();
+    }
+}
+
+// Once each: a cache that cannot be used stays off for the rest of the run.
+void FileAdder::tellCacheProblems() {
+    while (m_cache != nullptr) {
+        const auto problem = m_cache->takeProblem();
+        if (!problem) {
+            break;
+        }
+        m_context.dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, "Merovin",
+                                     cacheProblemText(*problem));
+    }
+}
 
 void FileAdder::writeScannedCells(int index, const ScanRecord& record) {
     ListModel& model = m_context.model;
@@ -53,7 +85,11 @@ void FileAdder::writeScannedCells(int index, const ScanRecord& record) {
 void FileAdder::AddFileToList(const std::string& path, bool scan) {
     ListModel& model = m_context.model;
     ScanRecord record;
-    ScanMidiFile(path, record, scan, model.customCodes());
+    if (scan && m_scanner) {
+        m_scanner->scan(path, record);
+    } else {
+        ScanMidiFile(path, record, scan, model.customCodes());
+    }
     int index = model.addRow(record.Path);
     if (index == 0) {
         index = model.findRow(record.Path);
@@ -94,12 +130,14 @@ void FileAdder::AddFolderFiles(std::string folder) {
     if (folder.empty() || !work.Busy) {
         return;
     }
+    ScanSession session(*this);
     FolderWalkHooks hooks;
     hooks.keepGoing = [&work] { return work.Busy; };
     hooks.descend = [this] { return m_options.FolderSub; };
     hooks.onFile = [this](const std::string& filePath, bool) { AddFileToList(filePath, scanOnAdd()); };
     // A folder that cannot be read is passed over; the walk goes on with the next one.
     hooks.onError = [](const std::string&, int) {};
+    hooks.enterFolder = [this](const std::string& entered) { m_scanner->enterFolder(entered); };
     walkMidiFolder(folder, hooks);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "cache/ScanCacheHolder.h"
 #include "fileops/FileSystem.h"
 #include "fileops/MoveCommand.h"
 #include "fileops/PlaylistCommand.h"
 #include "list/FavouriteFolders.h"
 #include "list/ListCommands.h"
 #include "list/ListModel.h"
+#include "list/ScanCacheCommand.h"
 #include "list/WorkState.h"
 #include "player/Player.h"
 #include "ui/form/CustomCodeCommands.h"
@@ -35,6 +37,7 @@ struct FormServices {
     std::function<void()> showWindow;
     std::function<void()> closeWindow;
     std::function<void(const std::string& address)> openAddress;
+    std::string scanCacheFile; // the scan cache's database; empty for none
 };
 
 // The main window without its widgets: the list, the player, the tips and the options, the load
@@ -74,6 +77,8 @@ public:
     ReportCommand report;
     RenameCommand rename;
     CustomCodeCommands codes;
+    ScanCacheHolder scanCache;
+    ScanCacheCommand cacheCommand;
     TipPanel tips;
     std::string DXVersion;
 

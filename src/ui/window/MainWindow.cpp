@@ -59,7 +59,7 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     m_form = std::make_unique<MainForm>(FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock,
                                                      m_tipSwitch, m_services.random, m_services.programFolder,
                                                      m_services.settingsPath, [this] { show(); }, [this] { close(); },
-                                                     m_services.openAddress});
+                                                     m_services.openAddress, m_services.scanCacheFile});
     setWindowTitle(QStringLiteral("Merovin"));
     setWindowIcon(QIcon(artPixmap("icon", QSize(32, 32))));
     setFont(songTi(9));

@@ -17,7 +17,8 @@
 namespace merovin {
 
 // What the window is given: the engine, the dialogs and the clock (real ones in the program,
-// fakes in tests), where the program and its settings live, and how a web address is opened.
+// fakes in tests), where the program, its settings and its scan cache live, and how a web address
+// is opened.
 struct WindowServices {
     MusicSystem& engine;
     UserDialogs& dialogs;
@@ -26,6 +27,7 @@ struct WindowServices {
     std::string settingsPath;
     std::function<void(const std::string&)> openAddress;
     TipPanel::RandomSource random = timeOfDayRandom;
+    std::string scanCacheFile = {}; // the scan cache's database; empty for none
 };
 
 // MIDImain: the three frames with their controls, the menus and the pop-up, drawn from the form's
