@@ -7,6 +7,7 @@
 #include "start/StartGate.h"
 #include "ui/window/ChineseFont.h"
 #include "ui/window/MainWindow.h"
+#include "ui/window/QtChineseTexts.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ using namespace merovin;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installChineseFontFallback();
+    installQtChineseTexts(app);
     QtUserDialogs dialogs;
     const StartGate gate = checkDirectXVersion(EngineVersionSource());
     if (!gate.passed) {

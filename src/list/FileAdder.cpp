@@ -1,18 +1,21 @@
 #include "list/FileAdder.h"
 
+#include "cache/CacheScanStore.h"
 #include "cache/ScanCacheHolder.h"
 #include "list/CacheProblemText.h"
 #include "list/ListModel.h"
+#include "list/ParallelFolderAdd.h"
 #include "list/WorkState.h"
 #include "platform/EventYield.h"
 #include "platform/UserDialogs.h"
 #include "platform/fs/FileExists.h"
-#include "platform/fs/FolderWalk.h"
 #include "scan/PathText.h"
 #include "scan/ScanMidiFile.h"
 #include "scan/ScanRecord.h"
 #include "scan/SystemCodes.h"
+
 #include "scan/TitleText.h"
+#include <optional>
 
 #include <utility>
 
@@ -83,13 +86,17 @@ void FileAdder::writeScannedCells(int index, const ScanRecord& record) {
 }
 
 void FileAdder::AddFileToList(const std::string& path, bool scan) {
-    ListModel& model = m_context.model;
     ScanRecord record;
     if (scan && m_scanner) {
         m_scanner->scan(path, record);
     } else {
-        ScanMidiFile(path, record, scan, model.customCodes());
+        ScanMidiFile(path, record, scan, m_context.model.customCodes());
     }
+    addScannedRecord(record, FileExists(record.Path));
+}
+
+void FileAdder::addScannedRecord(const ScanRecord& record, bool found) {
+    ListModel& model = m_context.model;
     int index = model.addRow(record.Path);
     if (index == 0) {
         index = model.findRow(record.Path);
@@ -103,7 +110,7 @@ void FileAdder::AddFileToList(const std::string& path, bool scan) {
     } else {
         writeScannedCells(index, record);
     }
-    if (FileExists(record.Path)) {
+    if (found) {
         model.makeVisible(index);
     } else {
         model.removeRow(index);
@@ -111,11 +118,14 @@ void FileAdder::AddFileToList(const std::string& path, bool scan) {
     WorkState& work = m_context.work;
     ++work.ProcessedCount;
     m_tipNow = std::to_string(work.ProcessedCount);
-    m_tipTotal = std::to_string(model.count());
     if (m_countersChanged) {
         m_countersChanged();
     }
     m_context.yield.processEvents();
+}
+
+std::string FileAdder::TipTotal() const {
+    return std::to_string(m_context.model.count());
 }
 
 void FileAdder::showProcessedCount() {
@@ -126,19 +136,18 @@ void FileAdder::showProcessedCount() {
 }
 
 void FileAdder::AddFolderFiles(std::string folder) {
-    WorkState& work = m_context.work;
-    if (folder.empty() || !work.Busy) {
+    if (folder.empty() || !m_context.work.Busy) {
         return;
     }
+    // Files the parallel scan hands back to AddFileToList (an option switched on the way) share
+    // this session's look-ups.
     ScanSession session(*this);
-    FolderWalkHooks hooks;
-    hooks.keepGoing = [&work] { return work.Busy; };
-    hooks.descend = [this] { return m_options.FolderSub; };
-    hooks.onFile = [this](const std::string& filePath, bool) { AddFileToList(filePath, scanOnAdd()); };
-    // A folder that cannot be read is passed over; the walk goes on with the next one.
-    hooks.onError = [](const std::string&, int) {};
-    hooks.enterFolder = [this](const std::string& entered) { m_scanner->enterFolder(entered); };
-    walkMidiFolder(folder, hooks);
+    ScanCache* cache = m_cache != nullptr ? m_cache->cache() : nullptr;
+    std::optional<CacheScanStore> store;
+    if (cache != nullptr) {
+        store.emplace(*cache, m_context.model.customCodes());
+    }
+    ParallelFolderAdd(m_context, *this, m_options, store ? &*store : nullptr).run(folder);
 }
 
 } // namespace merovin

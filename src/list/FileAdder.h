@@ -40,6 +40,8 @@ public:
     // Scans the file (when scan is true), adds or refreshes its row, drops the row when the
     // file is not there, updates the counters and lets the window handle its events.
     void AddFileToList(const std::string& path, bool scan);
+    // AddFileToList's work after the scan, for a record scanned elsewhere; found is FileExists of its path.
+    void addScannedRecord(const ScanRecord& record, bool found);
     // Adds the MIDI files of folder (and below it while FolderSub is checked) until Busy clears.
     void AddFolderFiles(std::string folder);
 
@@ -47,7 +49,8 @@ public:
     bool scanOnAdd() const { return !m_options.AddScan; }
 
     const std::string& TipNow() const { return m_tipNow; }
-    const std::string& TipTotal() const { return m_tipTotal; }
+    // The number of rows in the list now, whichever command added or removed them.
+    std::string TipTotal() const;
     void showProcessedCount();
     // Called whenever TipNow or TipTotal changes.
     void setCountersChanged(std::function<void()> callback) { m_countersChanged = std::move(callback); }
@@ -59,7 +62,6 @@ private:
     ListContext m_context;
     AddOptions& m_options;
     std::string m_tipNow = "0";
-    std::string m_tipTotal = "0";
     std::function<void()> m_countersChanged;
     ScanCacheHolder* m_cache = nullptr;
     std::unique_ptr<CachedScanner> m_scanner; // while a ScanSession lives

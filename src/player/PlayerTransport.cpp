@@ -165,6 +165,8 @@ void Player::stopPlayer() {
     m_view.playPlayEnabled = true;
     m_view.timePass = ZeroTimeLabel;
     m_view.timeEnd = ZeroTimeLabel;
+    m_view.musicSpeed.clear();
+    m_view.musicTempo.clear();
     m_view.sliderForeLeft = SliderEmptyLeft;
     m_view.musicNameCaption.clear();
     m_view.musicNameTooltip.clear();

@@ -26,6 +26,7 @@ struct PlayerView {
     std::string musicNameTooltip;
     std::string timePass = ZeroTimeLabel;
     std::string timeEnd = ZeroTimeLabel;
+    std::string timeDragged; // while the progress bar is dragged, the time it points at
     std::string musicSpeed;
     std::string musicTempo;
     float sliderForeLeft = SliderEmptyLeft;

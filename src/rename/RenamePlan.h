@@ -14,7 +14,7 @@ struct RenameSource {
     std::string key;         // the file's full path, native bytes
     std::string title;       // UTF-8
     std::string displayName; // the file name as the list shows it, UTF-8
-    std::int32_t index = 0;  // the row's position in the list, from 1
+    std::int32_t index = 0;  // the row's place among the selected rows in list order, from 1
 };
 
 enum class PlannedStep {

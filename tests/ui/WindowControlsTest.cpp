@@ -26,7 +26,7 @@ TEST_F(WindowTest, ControlsCarryTheirCaptionsTooltipsAndPlaces) {
         {b.TipNow, "0", {68, 2, 40, 17}},
         {b.TipTotal, "0", {68, 20, 40, 17}},
         {b.TimeStar, "0:00:00.000", {2, 42, 66, 17}},
-        {b.TimePass, "0:00:00.000", {260, 42, 66, 17}},
+        {b.TimePass, "0:00:00", {220, 42, 106, 17}},
         {b.DXLabel, "DirectX版本：", {164, 100, 80, 16}},
         {b.MusicSpeedTip, "速度：", {164, 84, 36, 16}},
         {b.MusicTempoTip, "节拍：", {244, 84, 36, 16}},

@@ -163,7 +163,7 @@ TEST_F(WindowEvents, PlayerControlsFollowPlayPauseAndStop) {
     QMetaObject::invokeMethod(&window->musicTimer(), "timeout"); // reads the music time reached
     handClock.now += 2.0F;
     QMetaObject::invokeMethod(&window->musicTimer(), "timeout");
-    EXPECT_EQ(b.TimePass->text(), QStringLiteral("0:00:02.000"));
+    EXPECT_EQ(b.TimePass->text(), QStringLiteral("0:00:02 / 0:08:20")) << "the elapsed time beside the length";
     EXPECT_EQ(b.MusicSpeed->text(), QStringLiteral("120.00"));
     EXPECT_EQ(b.MusicTempo->text(), QStringLiteral("4/4"));
     EXPECT_EQ(b.TimeEnd->text(), QStringLiteral("0:08:20.000"));
@@ -176,12 +176,13 @@ TEST_F(WindowEvents, PlayerControlsFollowPlayPauseAndStop) {
     b.PlayStop->click();
     EXPECT_TRUE(b.PlayPlay->isEnabled());
     EXPECT_TRUE(b.MusicPort->isEnabled());
-    EXPECT_EQ(b.TimePass->text(), QStringLiteral("0:00:00.000"));
+    EXPECT_EQ(b.TimePass->text(), QStringLiteral("0:00:00"));
     EXPECT_EQ(b.TimeEnd->text(), QStringLiteral("0:00:00.000"));
     EXPECT_EQ(b.SliderFore->x(), -299);
     EXPECT_EQ(b.MusicName->text(), QString());
     EXPECT_EQ(b.MusicName->toolTip(), QString());
-    EXPECT_EQ(b.MusicSpeed->text(), QStringLiteral("120.00")) << "Stop keeps the tempo";
+    EXPECT_EQ(b.MusicSpeed->text(), QString()) << "Stop clears the tempo";
+    EXPECT_EQ(b.MusicTempo->text(), QString()) << "and the time signature";
 }
 
 TEST_F(WindowEvents, AColumnTheUserNarrowsToNothingIsSavedAsZero) {

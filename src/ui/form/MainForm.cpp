@@ -47,23 +47,32 @@ void MainForm::Form_Load() {
     work.BeginWork();
     tips.ShowTip(2);
     m_services.showWindow();
-    if (FileExists(m_services.settingsPath)) {
+    if (settingsReadable() && FileExists(m_services.settingsPath)) {
         readSettingsFile();
         m_services.yield.processEvents();
         if (commands.options.FolderAutoLoad)
             commands.adder.AddFolderFiles(commands.add.DefaultFolder);
+    } else {
+        setColumnWidths({});
     }
     player.InitMusicEngine(false);
     work.Busy = false;
+}
+
+// A FIFO, device or oversized file in the settings file's place is never read; the user hears why.
+bool MainForm::settingsReadable() {
+    const int error = PrivateProfile(m_services.settingsPath).readError();
+    if (error != 0)
+        m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
+                                      settingsNotReadMessage(m_services.settingsPath, error));
+    return error == 0;
 }
 
 void MainForm::readSettingsFile() {
     const PrivateProfile profile(m_services.settingsPath);
     for (CustomCode& code : readProfileCodes(profile))
         model.addCustomCode(std::move(code));
-    const auto widths = readColumnWidths(profile, static_cast<std::size_t>(model.columnCount()));
-    for (int n = 1; n <= model.columnCount(); ++n)
-        model.setWidth(n, widths[static_cast<std::size_t>(n - 1)]);
+    setColumnWidths(readColumnWidths(profile, static_cast<std::size_t>(model.columnCount())));
     commands.add.DefaultFolder = readDefaultFolder(profile, m_services.programFolder, folderExists);
     EnsureTrailingSeparator(commands.add.DefaultFolder);
     const StoredOptions options = readOptions(profile);
@@ -73,6 +82,16 @@ void MainForm::readSettingsFile() {
     player.setPlayRoll(option(StoredOption::PlayRoll));
     player.setPlayRandom(option(StoredOption::PlayRandom));
     commands.options.FolderSub = option(StoredOption::ScanSubFolder);
+}
+
+void MainForm::setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored) {
+    for (int n = 1; n <= model.columnCount(); ++n) {
+        const auto index = static_cast<std::size_t>(n - 1);
+        if (index < stored.size() && stored[index])
+            model.setWidth(n, *stored[index]);
+        else if (m_services.listTextWidth)
+            model.setWidth(n, fittedColumnWidth(model.column(n), m_services.listTextWidth));
+    }
 }
 
 void MainForm::Form_Unload() {
@@ -87,7 +106,10 @@ void MainForm::Form_Unload() {
     set(StoredOption::PlayRoll, player.view().playRollChecked);
     set(StoredOption::PlayRandom, player.view().playRandomChecked);
     set(StoredOption::ScanSubFolder, commands.options.FolderSub);
-    writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
+    const ReplaceResult saved = writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
+    if (saved.error != 0)
+        m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
+                                      settingsNotSavedMessage(saved));
     player.ReleaseMusic();
 }
 

@@ -4,6 +4,7 @@
 #include "fileops/FileSystem.h"
 #include "fileops/MoveCommand.h"
 #include "fileops/PlaylistCommand.h"
+#include "list/ColumnFit.h"
 #include "list/FavouriteFolders.h"
 #include "list/ListCommands.h"
 #include "list/ListModel.h"
@@ -11,6 +12,7 @@
 #include "list/WorkState.h"
 #include "player/Player.h"
 #include "ui/form/CustomCodeCommands.h"
+#include "ui/form/ListKey.h"
 #include "ui/form/ListPlayerBridge.h"
 #include "ui/form/MenuTable.h"
 #include "ui/form/RenameCommand.h"
@@ -37,6 +39,7 @@ struct FormServices {
     std::function<void()> showWindow;
     std::function<void()> closeWindow;
     std::function<void(const std::string& address)> openAddress;
+    TextWidth listTextWidth;   // in the list's font
     std::string scanCacheFile; // the scan cache's database; empty for none
 };
 
@@ -59,6 +62,8 @@ public:
     void AboutMe_Click();
     void Gotowebsite_Click();
     void Close_Click() { m_services.closeWindow(); }
+    // A key pressed while the list has the focus.
+    void MusicTable_KeyDown(ListKey key);
 
     // The favourite folders as the settings file holds them now.
     FavouriteFolders favouriteFolders();
@@ -86,7 +91,10 @@ private:
     void bindMenuEntries();
     // What every list command shares; the members it names exist before any command is built.
     ListContext listContext(const FormServices& services);
+    bool settingsReadable();
     void readSettingsFile();
+    // A column without a stored width is fitted to its caption and a sample of its content.
+    void setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored);
 
     FormServices m_services;
     std::map<std::string, std::function<void()>, std::less<>> m_handlers;

@@ -13,10 +13,11 @@ namespace merovin {
 std::vector<RenameSource> RenameCommand::selectedSources() const {
     const ListModel& model = m_context.model;
     std::vector<RenameSource> sources;
+    std::int32_t place = 0;
     for (int i = 1; i <= model.count(); ++i) {
         const ListRow& row = model.row(i);
         if (row.selected())
-            sources.push_back({row.key(), row.cell(slotOf("title")), displayText(row.text()), i});
+            sources.push_back({row.key(), row.cell(slotOf("title")), displayText(row.text()), ++place});
     }
     return sources;
 }

@@ -1,5 +1,6 @@
 #include "ui/window/MainWindow.h"
 
+#include "player/ProgressCaption.h"
 #include "scan/TextCodec.h"
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
@@ -56,10 +57,12 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     m_yield.setBeforeYield([this] { refresh(); });
     m_tipTimer.setInterval(65535);
     m_musicTimer.setInterval(128);
-    m_form = std::make_unique<MainForm>(FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock,
-                                                     m_tipSwitch, m_services.random, m_services.programFolder,
-                                                     m_services.settingsPath, [this] { show(); }, [this] { close(); },
-                                                     m_services.openAddress, m_services.scanCacheFile});
+    m_form = std::make_unique<MainForm>(
+        FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock, m_tipSwitch, m_services.random,
+                     m_services.programFolder, m_services.settingsPath, [this] { show(); }, [this] { close(); },
+                     m_services.openAddress,
+                     [this](std::string_view text) { return m_table->fontMetrics().horizontalAdvance(qt(text)); },
+                     m_services.scanCacheFile});
     setWindowTitle(QStringLiteral("Merovin"));
     setWindowIcon(QIcon(artPixmap("icon", QSize(32, 32))));
     setFont(songTi(9));
@@ -67,6 +70,8 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     buildMenus();
     connectControls();
     connectTable();
+    connectKeys();
+    connectSeekBar();
     m_form->commands.adder.setCountersChanged([this] {
         m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
         m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
@@ -307,7 +312,7 @@ void MainWindow::refreshPlayer() {
         v.musicTimerOn ? m_musicTimer.start() : m_musicTimer.stop();
     b.MusicName->setText(qt(displayText(v.musicNameCaption)));
     b.MusicName->setToolTip(qt(displayText(v.musicNameTooltip)));
-    b.TimePass->setText(qt(v.timePass));
+    b.TimePass->setText(qt(progressCaption(v)));
     b.TimeEnd->setText(qt(v.timeEnd));
     b.MusicSpeed->setText(qt(v.musicSpeed));
     b.MusicTempo->setText(qt(v.musicTempo));

@@ -92,6 +92,8 @@ private:
     QMenu* buildMenu(QMenu* menu, const Menu& definition);
     void connectControls();
     void connectTable();
+    void connectKeys();
+    void connectSeekBar();
     void refreshPlayer();
     void refreshChecks();
     void finishClose();
