@@ -1,7 +1,7 @@
 #include "cache/CacheLocation.h"
 #include "platform/engine/RealMusicEngine.h"
 #include "platform/engine/SystemPlayerClock.h"
-#include "platform/qt/OpenAddress.h"
+#include "platform/qt/OpenLocalFile.h"
 #include "platform/qt/QtUserDialogs.h"
 #include "platform/settings/SettingsLocation.h"
 #include "start/StartGate.h"
@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     SystemPlayerClock clock;
     const std::string folder = programFolder();
     MainWindow window(WindowServices{engine, dialogs, clock, folder,
-                                     settingsFilePath(folder, processEnv, folderWritable), openAddress, timeOfDayRandom,
-                                     scanCacheFile(processEnv)});
+                                     settingsFilePath(folder, processEnv, folderWritable), openLocalFile,
+                                     timeOfDayRandom, scanCacheFile(processEnv)});
     window.load();
     if (window.unloaded())
         return 0;

@@ -102,6 +102,11 @@ TEST(StoredSettingsWrite, FirstCloseWritesExactlyTheKnownKeys) {
     EXPECT_EQ(readBytes(profile.path()), expected);
 }
 
+// The widths a snapshot stores, as reading them back gives them.
+std::vector<std::optional<std::int32_t>> storedWidths(const SettingsSnapshot& snapshot) {
+    return {snapshot.columnWidths.begin(), snapshot.columnWidths.end()};
+}
+
 TEST(StoredSettingsWrite, RoundTripRestoresEveryValueAndKeepsForeignLines) {
     TempFolder dir;
     writeBytes(dir.file("q.ini"), "; kept\n[Settings]\nAutoLoad=False\nExtra=keep me\n");
@@ -114,8 +119,7 @@ TEST(StoredSettingsWrite, RoundTripRestoresEveryValueAndKeepsForeignLines) {
     writeSettings(profile, snapshot);
 
     const auto exists = [](const std::string&) { return true; };
-    EXPECT_EQ(readColumnWidths(profile, 18),
-              std::vector<std::optional<std::int32_t>>(snapshot.columnWidths.begin(), snapshot.columnWidths.end()));
+    EXPECT_EQ(readColumnWidths(profile, 18), storedWidths(snapshot));
     EXPECT_EQ(readDefaultFolder(profile, "/prog", exists), snapshot.defaultFolder);
     EXPECT_EQ(readOptions(profile), snapshot.options);
     EXPECT_EQ(profile.readText("Settings", "Extra", "", 64), "keep me");
@@ -130,7 +134,7 @@ TEST(StoredSettingsWrite, OneSaveReplacesTheFileOnce) {
     SettingsSnapshot snapshot{std::vector<std::int32_t>(18, 60), "/music", designOptions()};
     EXPECT_EQ(writeSettings(PrivateProfile(dir.file("Quillet.ini"), fs), snapshot).error, 0);
     EXPECT_EQ(fs.renameReplaceCalls, 1);
-    EXPECT_EQ(readColumnWidths(PrivateProfile(dir.file("Quillet.ini")), 18), snapshot.columnWidths);
+    EXPECT_EQ(readColumnWidths(PrivateProfile(dir.file("Quillet.ini")), 18), storedWidths(snapshot));
 }
 
 TEST(StoredSettingsWrite, AFolderWithALineBreakKeepsTheStoredOneAndTheRestIsSaved) {
@@ -140,7 +144,7 @@ TEST(StoredSettingsWrite, AFolderWithALineBreakKeepsTheStoredOneAndTheRestIsSave
     EXPECT_EQ(writeSettings(PrivateProfile(dir.file("q.ini")), snapshot).error, 0);
     EXPECT_EQ(readDefaultFolder(PrivateProfile(dir.file("q.ini")), "/prog", [](const std::string&) { return true; }),
               "/music");
-    EXPECT_EQ(readColumnWidths(PrivateProfile(dir.file("q.ini")), 18), snapshot.columnWidths);
+    EXPECT_EQ(readColumnWidths(PrivateProfile(dir.file("q.ini")), 18), storedWidths(snapshot));
 }
 
 // A folder in the file's place, a folder that refuses new files, a full disk, a read-only file or
@@ -206,7 +210,7 @@ TEST(StoredSettingsRead, AFifoOrDeviceReadsAsAbsentWithoutBlocking) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     for (const std::string& path : {fifo, std::string("/dev/zero")}) {
         const PrivateProfile profile(path);
-        EXPECT_EQ(readColumnWidths(profile, 2), (std::vector<std::int32_t>{45, 45}));
+        EXPECT_EQ(readColumnWidths(profile, 2), (std::vector<std::optional<std::int32_t>>(2)));
         EXPECT_EQ(profile.readError(), NotARegularFile);
         EXPECT_EQ(settingsNotReadMessage(path, profile.readError()),
                   "无法读取设置 " + path + ": 这不是普通文件，而是管道或设备");

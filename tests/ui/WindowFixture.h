@@ -60,7 +60,10 @@ protected:
 
     std::unique_ptr<MainWindow> makeWindow(double random = 0.5) {
         return std::make_unique<MainWindow>(WindowServices{engine, dialogs, clock, home.path(), settingsPath(),
-                                                           [this](const std::string& a) { opened.push_back(a); },
+                                                           [this](const std::string& path) {
+                                                               opened.push_back(path);
+                                                               return launcherFound;
+                                                           },
                                                            [random] { return random; }});
     }
 
@@ -69,6 +72,7 @@ protected:
     ScriptedDialogs dialogs;
     StillClock clock;
     std::vector<std::string> opened;
+    bool launcherFound = true;
 };
 
 } // namespace merovin::test

@@ -126,12 +126,22 @@ void MainForm::AboutMe_Click() {
     m_services.dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin", "Merovin v0.95");
 }
 
+// Where the guide cannot be shown, the message says where it is, so the user can open it by hand.
 void MainForm::Gotowebsite_Click() {
-    m_services.openAddress(productPageAddress());
+    const std::string guide = guidePath();
+    std::string problem;
+    if (!FileExists(guide))
+        problem = "找不到使用说明：\n";
+    else if (!m_services.openLocalFile(guide))
+        problem = "没有可以打开使用说明的程序，请用浏览器打开：\n";
+    else
+        return;
+    m_services.dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin",
+                                  problem + displayText(guide));
 }
 
-std::string MainForm::productPageAddress() const {
-    return "file://" + (std::filesystem::path(m_services.programFolder) / GuideFile).string();
+std::string MainForm::guidePath() const {
+    return (std::filesystem::path(m_services.programFolder) / GuideFile).string();
 }
 
 bool MainForm::runMenuEntry(std::string_view name) {

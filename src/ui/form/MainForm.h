@@ -38,7 +38,8 @@ struct FormServices {
     std::string settingsPath;
     std::function<void()> showWindow;
     std::function<void()> closeWindow;
-    std::function<void(const std::string& address)> openAddress;
+    // Opens a local file in the desktop's program for it; false when none could be started.
+    std::function<bool(const std::string& path)> openLocalFile;
     TextWidth listTextWidth;   // in the list's font
     std::string scanCacheFile; // the scan cache's database; empty for none
 };
@@ -69,7 +70,7 @@ public:
     FavouriteFolders favouriteFolders();
 
     // The user guide shipped beside the program stands in for the product's web page.
-    std::string productPageAddress() const;
+    std::string guidePath() const;
 
     ListModel model;
     WorkState work;

@@ -68,6 +68,8 @@ BottomFrame::BottomFrame(QWidget& parent) : frame(new QFrame(&parent)) {
     buildButtons();
     buildLabels();
     buildCounters();
+    m_questionFont = TipQuestion->font();
+    m_answerFont = TipAnswer->font();
 }
 
 void BottomFrame::buildButtons() {

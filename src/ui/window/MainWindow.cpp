@@ -60,7 +60,7 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     m_form = std::make_unique<MainForm>(
         FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock, m_tipSwitch, m_services.random,
                      m_services.programFolder, m_services.settingsPath, [this] { show(); }, [this] { close(); },
-                     m_services.openAddress,
+                     m_services.openLocalFile,
                      [this](std::string_view text) { return m_table->fontMetrics().horizontalAdvance(qt(text)); },
                      m_services.scanCacheFile});
     setWindowTitle(QStringLiteral("Merovin"));
@@ -284,8 +284,7 @@ void MainWindow::refresh() {
     m_table->flushScroll();
     refreshPlayer();
     refreshChecks();
-    m_bottom->TipQuestion->setText(qt(m_form->tips.questionCaption()));
-    m_bottom->TipAnswer->setText(qt(m_form->tips.answerCaption()));
+    m_bottom->showTip(qt(m_form->tips.questionCaption()), qt(m_form->tips.answerCaption()));
     m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
     m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
     const QString searchText = qt(m_form->commands.search.text);
@@ -354,6 +353,7 @@ void MainWindow::Form_Resize() {
     m_frameMiddle->setGeometry(0, FrameMiddleTop, f.middleWidth, f.middleHeight);
     m_table->setGeometry(0, 0, f.tableWidth / TwipsPerPixel, f.tableHeight / TwipsPerPixel);
     m_bottom->frame->setGeometry(0, f.bottomTop, f.bottomWidth, FrameBottomHeight);
+    m_bottom->layoutTips(f.bottomWidth);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

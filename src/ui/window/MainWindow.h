@@ -17,7 +17,7 @@
 namespace merovin {
 
 // What the window is given: the engine, the dialogs and the clock (real ones in the program,
-// fakes in tests), where the program, its settings and its scan cache live, and how a web address
+// fakes in tests), where the program, its settings and its scan cache live, and how a local file
 // is opened.
 struct WindowServices {
     MusicSystem& engine;
@@ -25,7 +25,7 @@ struct WindowServices {
     PlayerClock& clock;
     std::string programFolder;
     std::string settingsPath;
-    std::function<void(const std::string&)> openAddress;
+    std::function<bool(const std::string& path)> openLocalFile;
     TipPanel::RandomSource random = timeOfDayRandom;
     std::string scanCacheFile = {}; // the scan cache's database; empty for none
 };
