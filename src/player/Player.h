@@ -82,6 +82,8 @@ public:
 private:
     enum class StartOutcome { Started, Skipped, OutputFailed };
 
+    void showNoticeAndSetUp(bool skipPortList);
+    void setUpEngine(bool skipPortList);
     void stopPlayer();
     void stepTo(const std::function<std::int32_t()>& step);
     void advancePlayAll();

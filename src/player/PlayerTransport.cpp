@@ -39,8 +39,10 @@ bool Player::loadPlayerFile() {
     }
     m_view.musicNameCaption = baseNameWithoutExtension(path);
     m_view.musicNameTooltip = path;
-    InitMusicEngine(true);
-    auto loaded = m_engine.MusicLoader->loadSegment(path);
+    showNoticeAndSetUp(true);
+    SegmentLoadResult loaded;
+    m_services.events.runWhileDrawn([&] { loaded = m_engine.MusicLoader->loadSegment(path); });
+    m_view.windowTitle = ProductName;
     if (!loaded.segment) {
         fileCannotPlay("无法播放文件：\n" + m_services.displayText(path) + "\n" + loaded.error);
         return false;

@@ -1,6 +1,10 @@
 #include "platform/qt/QtEventYield.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+
+#include <thread>
 
 namespace merovin {
 
@@ -11,6 +15,19 @@ void QtEventYield::processEvents() {
         m_beforeYield();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     m_sinceLast.start();
+}
+
+void QtEventYield::runWhileDrawn(const std::function<void()>& work) {
+    if (m_beforeYield)
+        m_beforeYield();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QEventLoop loop;
+    std::thread worker([&] {
+        work();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
 }
 
 } // namespace merovin
