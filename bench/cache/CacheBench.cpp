@@ -1,12 +1,14 @@
 // A second scan of an unchanged tree through the scan cache against the floor of merely opening
 // and reading its files, both from the page cache: rounds alternate the two sides and the median
 // ratio is reported.
-#include "cache/CachedScanner.h"
+#include "cache/CacheScanStore.h"
 #include "cache/ScanCache.h"
 #include "common/BenchTree.h"
+#include "pipeline/ParallelScan.h"
+#include "pipeline/WorkerCount.h"
 #include "platform/fs/FolderWalk.h"
 #include "platform/fs/RegularFile.h"
-#include "scan/ScanRecord.h"
+#include "platform/fs/StampLookup.h"
 
 #include <unistd.h>
 
@@ -30,18 +32,18 @@ constexpr std::int64_t ScanLaterNs = 60'000'000'000;
 
 struct ScanCounts {
     int files = 0;
-    int fromCache = 0;
     std::int64_t checksum = 0;
 };
 
-merovin::FolderWalkHooks walkHooks(std::function<void(const std::string&, bool)> onFile,
-                                   std::function<void(const std::string&)> enterFolder = {}) {
-    return {[] { return true; }, [] { return true; }, std::move(onFile),
+merovin::FolderWalkHooks walkHooks(std::function<void(const std::string&, bool)> onFile) {
+    return {[] { return true; },
+            [] { return true; },
+            std::move(onFile),
             [](const std::string& folder, int) {
                 std::fprintf(stderr, "bench: cannot read %s\n", folder.c_str());
                 std::exit(1);
             },
-            std::move(enterFolder)};
+            {}};
 }
 
 std::vector<std::string> listFiles(const std::string& root) {
@@ -50,20 +52,23 @@ std::vector<std::string> listFiles(const std::string& root) {
     return files;
 }
 
-// What merovin-scan --cache does for a folder, without the output.
+// What merovin-scan --cache does for a folder, without the output: the parallel scan with its
+// default workers, looking each folder up in the cache.
 double scanThroughCache(const std::string& root, merovin::ScanCache& cache, ScanCounts& counts) {
     const auto start = Clock::now();
-    merovin::CachedScanner scanner(&cache, {});
-    merovin::ScanRecord record;
-    merovin::walkMidiFolder(root, walkHooks(
-                                      [&](const std::string& path, bool listedRegular) {
-                                          scanner.scan(path, record, listedRegular);
-                                          ++counts.files;
-                                          counts.fromCache += scanner.lastFromCache() ? 1 : 0;
-                                          counts.checksum += record.MusicSize + record.CodeCount;
-                                      },
-                                      [&](const std::string& folder) { scanner.enterFolder(folder); }));
-    scanner.finish();
+    {
+        merovin::CacheScanStore store(cache, {});
+        merovin::ParallelScanSettings settings;
+        settings.workers = merovin::onlineProcessors();
+        settings.store = &store;
+        merovin::ParallelScan(std::move(settings)).run({{root, true}}, [&](const merovin::ScanEvent& event) {
+            if (event.kind == merovin::ScanEvent::Kind::File) {
+                ++counts.files;
+                counts.checksum += event.record->MusicSize + event.record->CodeCount;
+            }
+            return true;
+        });
+    }
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
@@ -100,10 +105,16 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> buffer;
     std::vector<double> reads, cached, ratios;
     ScanCounts last;
+    int entries = 0;
     {
         merovin::ScanCache cache(cacheFile, options);
         ScanCounts first;
         scanThroughCache(root, cache, first); // fills the cache (and the page cache)
+        entries = 0;
+        merovin::walkMidiFolder(root, walkHooks([&](const std::string& path, bool) {
+                                    const auto [folder, name] = merovin::splitPath(path);
+                                    entries += cache.lookupFolder(std::string(folder)).find(name) != nullptr ? 1 : 0;
+                                }));
         for (int round = 0; round < Rounds; ++round) {
             reads.push_back(readFiles(files, buffer, checksum));
             last = {};
@@ -114,7 +125,7 @@ int main(int argc, char** argv) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::filesystem::remove(cacheFile + suffix);
     }
-    std::printf("bench: scan.tree20k.cached_hits %d files goal: %d\n", last.fromCache, last.files);
+    std::printf("bench: scan.tree20k.cached_entries %d files goal: %d\n", entries, last.files);
     std::printf("bench: scan.tree20k.cached_scan %.1f ms goal: -\n", median(cached));
     std::printf("bench: scan.tree20k.cached_read_floor %.0f ms goal: -\n", median(reads));
     std::printf("bench: scan.tree20k.cached_x_read_floor %.3f ratio goal: <=0.25\n", median(ratios));

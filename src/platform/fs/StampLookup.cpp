@@ -26,7 +26,7 @@ std::int64_t nanoseconds(const timespec& time) {
 
 std::optional<FileStamp> readFileStamp(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
     return FileStamp{.device = info.st_dev,

@@ -8,7 +8,8 @@
 
 namespace merovin {
 
-// The stamp of the file path names, links followed; nullopt when it cannot be looked up.
+// The stamp of the regular file path names, links followed; nullopt when it cannot be looked up or
+// is no regular file.
 std::optional<FileStamp> readFileStamp(const std::string& path);
 
 // True when nothing is at path any more (links not followed).
