@@ -2,6 +2,7 @@
 // and reading its files, both from the page cache: rounds alternate the two sides and the median
 // ratio is reported.
 #include "cache/CacheScanStore.h"
+#include "cache/CachedScanner.h"
 #include "cache/ScanCache.h"
 #include "common/BenchTree.h"
 #include "pipeline/ParallelScan.h"
@@ -72,6 +73,23 @@ double scanThroughCache(const std::string& root, merovin::ScanCache& cache, Scan
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The same through CachedScanner on one thread, the road of the window's per-file rescans: a stat
+// per file, no file opened.
+double walkThroughCache(const std::string& root, merovin::ScanCache& cache, ScanCounts& counts) {
+    const auto start = Clock::now();
+    merovin::CachedScanner scanner(&cache, {});
+    merovin::ScanRecord record;
+    merovin::FolderWalkHooks hooks = walkHooks([&](const std::string& path, bool listedRegular) {
+        scanner.scan(path, record, listedRegular);
+        ++counts.files;
+        counts.checksum += record.MusicSize + record.CodeCount;
+    });
+    hooks.enterFolder = [&](const std::string& folder) { scanner.enterFolder(folder); };
+    merovin::walkMidiFolder(root, hooks);
+    scanner.finish();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 double readFiles(const std::vector<std::string>& files, std::vector<unsigned char>& buffer, std::int64_t& checksum) {
     const auto start = Clock::now();
     for (const auto& path : files) {
@@ -103,7 +121,7 @@ int main(int argc, char** argv) {
     options.clock = [] { return merovin::wallClockNs() + ScanLaterNs; };
     std::int64_t checksum = 0;
     std::vector<unsigned char> buffer;
-    std::vector<double> reads, cached, ratios;
+    std::vector<double> reads, cached, walked, ratios, walkRatios;
     ScanCounts last;
     int entries = 0;
     {
@@ -120,6 +138,9 @@ int main(int argc, char** argv) {
             last = {};
             cached.push_back(scanThroughCache(root, cache, last));
             ratios.push_back(cached.back() / reads.back());
+            ScanCounts walkCounts;
+            walked.push_back(walkThroughCache(root, cache, walkCounts));
+            walkRatios.push_back(walked.back() / reads.back());
         }
     }
     for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -129,5 +150,6 @@ int main(int argc, char** argv) {
     std::printf("bench: scan.tree20k.cached_scan %.1f ms goal: -\n", median(cached));
     std::printf("bench: scan.tree20k.cached_read_floor %.0f ms goal: -\n", median(reads));
     std::printf("bench: scan.tree20k.cached_x_read_floor %.3f ratio goal: <=0.25\n", median(ratios));
+    std::printf("bench: scan.tree20k.cached_one_thread_x_read_floor %.3f ratio goal: -\n", median(walkRatios));
     return checksum == 0 || last.checksum == 0 ? 1 : 0;
 }
