@@ -11,6 +11,8 @@ PACKAGES=(
     libfluidsynth-dev librtmidi-dev libjack-jackd2-dev libasound2-dev libsqlite3-dev
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev
+    # checks of the desktop entry, the AppStream metadata and the .rmi type
+    desktop-file-utils appstream shared-mime-info
     # run time: SoundFont, CJK font, audio and MIDI servers for tests and tools
     fluid-soundfont-gm fonts-wqy-microhei jackd2 pulseaudio pulseaudio-utils sox
     xvfb xauth xdotool x11-apps imagemagick

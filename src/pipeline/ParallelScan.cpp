@@ -80,8 +80,9 @@ private:
         }
         slot->path.assign(path);
         slot->named = named;
-        prepareFile(*slot, m_folder, listedRegular, m_scan.load(std::memory_order_relaxed), m_settings.store,
-                    m_settings.customCodes.size());
+        // Alone, the walker reads each file at once: a hint would be one more system call for nothing.
+        prepareFile(*slot, m_folder, listedRegular, m_scan.load(std::memory_order_relaxed), m_settings.workers > 1,
+                    m_settings.store, m_settings.customCodes.size());
         m_stopped = !m_sink.end();
     }
 
@@ -187,9 +188,16 @@ public:
             });
             for (unsigned worker = 0; worker < settings.workers; ++worker) {
                 threads.start([&window, &settings, worker] {
-                    while (ScanSlot* slot = window.claim(worker)) {
-                        readFile(*slot, settings.customCodes);
-                        window.finish(*slot);
+                    std::vector<ScanSlot*> batch;
+                    batch.reserve(ReorderWindow::Batch);
+                    for (window.claim(worker, batch); !batch.empty(); window.claim(worker, batch)) {
+                        for (ScanSlot* slot : batch) {
+                            if (window.cancelled()) {
+                                return; // Stop waits for no more than the file being read
+                            }
+                            readFile(*slot, settings.customCodes);
+                        }
+                        window.finish(batch);
                     }
                 });
             }

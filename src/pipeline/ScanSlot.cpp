@@ -29,8 +29,8 @@ bool matchedUnopened(ScanSlot& slot, std::string_view folder, ScanStore& store) 
 
 } // namespace
 
-void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bool scan, ScanStore* store,
-                 std::size_t customCodeCount) {
+void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bool scan, bool readAhead,
+                 ScanStore* store, std::size_t customCodeCount) {
     slot.kind = ScanEvent::Kind::File;
     slot.scanned = scan;
     slot.mustRead = false;
@@ -57,7 +57,9 @@ void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bo
     slot.stamp = slot.file.stamp();
     if (opened.mustRead) {
         slot.mustRead = true;
-        slot.file.readAhead();
+        if (readAhead) {
+            slot.file.readAhead();
+        }
         return;
     }
     slot.file.close();

@@ -28,10 +28,10 @@ struct ScanSlot {
     bool read = false;      // the record came from reading the file, without an error
 };
 
-// The walker's part for a file: opens it, asks the store, and hints the system to start
-// reading it; mustRead tells whether a scanner has work left. folder is the path's folder part.
-void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bool scan, ScanStore* store,
-                 std::size_t customCodeCount);
+// The walker's part for a file: opens it, asks the store, and (with readAhead) hints the system to
+// start reading it; mustRead tells whether a scanner has work left. folder is the path's folder part.
+void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bool scan, bool readAhead,
+                 ScanStore* store, std::size_t customCodeCount);
 // The scanner's part: reads and classifies a file prepareFile left to read, and closes it.
 void readFile(ScanSlot& slot, std::span<const CustomCode> customCodes);
 // The walker's part for a folder step.

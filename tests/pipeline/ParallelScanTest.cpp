@@ -156,6 +156,20 @@ TEST_F(ParallelScanTest, AConsumerThatSaysStopGetsNoFurtherStep) {
     }
 }
 
+TEST_F(ParallelScanTest, OneScannerAllowedOfManyStillFinishesEveryStep) {
+    const auto expected = reference(true);
+    for (int round = 0; round < 5; ++round) {
+        std::vector<std::string> steps;
+        ParallelScan scan(withWorkers(4));
+        scan.setWorkerLimit(1);
+        scan.run(roots(), [&](const ScanEvent& event) {
+            steps.push_back(describe(event));
+            return true;
+        });
+        EXPECT_EQ(steps, expected);
+    }
+}
+
 TEST_F(ParallelScanTest, LoweringTheWorkerLimitMidwayKeepsEveryStep) {
     const auto expected = reference(true);
     std::vector<std::string> steps;
@@ -166,6 +180,26 @@ TEST_F(ParallelScanTest, LoweringTheWorkerLimitMidwayKeepsEveryStep) {
         return true;
     });
     EXPECT_EQ(steps, expected);
+}
+
+// Runs of files that need no scanner let the consumer pass the scanners' position, while the walker
+// refills the slots behind it: every step must still come, each once, in order.
+TEST_F(ParallelScanTest, SwitchingScanningOnAndOffWhileThreadsRunKeepsEveryStepInOrder) {
+    std::vector<std::string> expectedPaths;
+    for (const auto& step : reference(true)) {
+        expectedPaths.push_back(step.substr(0, step.find(" error=")));
+    }
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::string> paths;
+        ParallelScan scan(withWorkers(3));
+        scan.run(roots(), [&](const ScanEvent& event) {
+            paths.push_back(describe(event).substr(0, describe(event).find(" error=")));
+            scan.setScan(paths.size() % (20 + round) < 10);
+            scan.setWorkerLimit(paths.size() % 70 < 35 ? 1 : 3);
+            return true;
+        });
+        EXPECT_EQ(paths, expectedPaths) << "round " << round;
+    }
 }
 
 TEST_F(ParallelScanTest, SwitchesApplyToWhatTheWalkReachesLaterAndEachStepSaysWhatWasDone) {

@@ -21,9 +21,9 @@ protected:
 
     void SetUp() override {
         WindowTest::SetUp();
-        window =
-            std::make_unique<MainWindow>(WindowServices{engine, dialogs, handClock, home.path(), settingsPath(),
-                                                        [](const std::string&) { return true; }, [] { return 0.5; }});
+        window = std::make_unique<MainWindow>(WindowServices{engine, dialogs, handClock, home.path(), settingsPath(),
+                                                             [](const std::string&) { return true; },
+                                                             [] { return 0.5; }, dataFolder});
         window->load();
         window->show();
     }

@@ -64,10 +64,11 @@ protected:
                                                                opened.push_back(path);
                                                                return launcherFound;
                                                            },
-                                                           [random] { return random; }});
+                                                           [random] { return random; }, dataFolder});
     }
 
     TempFolder home;
+    std::string dataFolder = "/opt/merovin/share/merovin";
     FakeMusicSystem engine;
     ScriptedDialogs dialogs;
     StillClock clock;

@@ -78,6 +78,7 @@ TEST_F(WindowTest, OptionEntriesFlipTheirMarksAndSmallCommandsRun) {
 }
 
 TEST_F(WindowTest, TheGuideOpensOrTheMessageSaysWhereItIs) {
+    dataFolder = home.path();
     auto window = makeWindow();
     const std::string guide = window->form().guidePath();
     EXPECT_EQ(guide, home.path() + "/guide/index.html");

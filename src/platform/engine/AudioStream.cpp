@@ -7,8 +7,8 @@ namespace merovin {
 namespace {
 // FluidSynth's PulseAudio driver asks the server for one period of buffered audio: its default of
 // 64 frames (1.5 ms) underruns whenever the machine is busy, and each underrun delays everything
-// after it. 1024 frames (23 ms) at a time, four periods for ALSA.
-constexpr int PeriodFrames = 1024;
+// after it. 2048 frames (46 ms) at a time, four periods for ALSA.
+constexpr int PeriodFrames = 2048;
 constexpr int Periods = 4;
 } // namespace
 

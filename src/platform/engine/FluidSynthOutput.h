@@ -34,9 +34,9 @@ struct FluidSynthOptions {
 class FluidSynthOutput : public MidiOutput, public AudioSource {
 public:
     // How far ahead of their frame messages are handed to a host's stream: the stream's clock
-    // moves a period (23 ms) at a time and a message must be there before its period is
+    // moves a period (46 ms) at a time and a message must be there before its period is
     // rendered, whenever the sequencer wakes.
-    static constexpr auto HostLead = std::chrono::milliseconds(80);
+    static constexpr auto HostLead = std::chrono::milliseconds(120);
 
     explicit FluidSynthOutput(const FluidSynthOptions& options, AudioHost* host = nullptr);
     ~FluidSynthOutput() override;

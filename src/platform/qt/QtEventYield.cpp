@@ -1,5 +1,7 @@
 #include "platform/qt/QtEventYield.h"
 
+#include "platform/qt/HeldCloseRequests.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
@@ -21,6 +23,7 @@ void QtEventYield::runWhileDrawn(const std::function<void()>& work) {
     if (m_beforeYield)
         m_beforeYield();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    HeldCloseRequests closes;
     QEventLoop loop;
     std::thread worker([&] {
         work();
@@ -28,6 +31,7 @@ void QtEventYield::runWhileDrawn(const std::function<void()>& work) {
     });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
+    closes.replay();
 }
 
 } // namespace merovin

@@ -141,7 +141,7 @@ void MainForm::Gotowebsite_Click() {
 }
 
 std::string MainForm::guidePath() const {
-    return (std::filesystem::path(m_services.programFolder) / GuideFile).string();
+    return (std::filesystem::path(m_services.dataFolder) / GuideFile).string();
 }
 
 bool MainForm::runMenuEntry(std::string_view name) {

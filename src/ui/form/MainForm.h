@@ -41,6 +41,7 @@ struct FormServices {
     // Opens a local file in the desktop's program for it; false when none could be started.
     std::function<bool(const std::string& path)> openLocalFile;
     TextWidth listTextWidth;   // in the list's font
+    std::string dataFolder;    // holds the user guide
     std::string scanCacheFile; // the scan cache's database; empty for none
 };
 

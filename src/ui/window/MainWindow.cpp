@@ -62,7 +62,7 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
                      m_services.programFolder, m_services.settingsPath, [this] { show(); }, [this] { close(); },
                      m_services.openLocalFile,
                      [this](std::string_view text) { return m_table->fontMetrics().horizontalAdvance(qt(text)); },
-                     m_services.scanCacheFile});
+                     m_services.dataFolder, m_services.scanCacheFile});
     setWindowTitle(QStringLiteral("Merovin"));
     setWindowIcon(QIcon(artPixmap("icon", QSize(32, 32))));
     setFont(songTi(9));
@@ -269,6 +269,12 @@ void MainWindow::setDXVersion(const std::string& name) {
     m_bottom->DXVersion->setText(qt(name));
 }
 
+void MainWindow::openPaths(std::vector<std::string> paths) {
+    m_form->commands.open.queue(std::move(paths));
+    if (m_depth == 0 && !m_unloaded)
+        run([] {});
+}
+
 void MainWindow::run(const std::function<void()>& handler) {
     ++m_depth;
     handler();
@@ -278,6 +284,8 @@ void MainWindow::run(const std::function<void()>& handler) {
     refresh();
     if (m_depth == 0 && m_closePending)
         finishClose();
+    else if (m_depth == 0 && m_form->commands.open.ready())
+        run([this] { m_form->commands.open.addQueued(); });
 }
 
 void MainWindow::refresh() {
