@@ -1,3 +1,4 @@
+#include "cache/CacheLocation.h"
 #include "platform/engine/RealMusicEngine.h"
 #include "platform/engine/SystemPlayerClock.h"
 #include "platform/instance/InstanceChannel.h"
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
     RealMusicSystem engine;
     SystemPlayerClock clock;
     MainWindow window(WindowServices{engine, dialogs, clock, startFolder(folder), settingsPath, openLocalFile,
-                                     timeOfDayRandom, dataFolder(Kind, folder, MEROVIN_DATA_FROM_BIN)});
+                                     timeOfDayRandom, dataFolder(Kind, folder, MEROVIN_DATA_FROM_BIN),
+                                     scanCacheFile(processEnv)});
     const bool listening = channel.listen([&window](std::vector<std::string> received) {
         bringToFront(window);
         window.openPaths(std::move(received));

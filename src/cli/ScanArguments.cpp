@@ -94,9 +94,21 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
             parsed.codesFile = *file;
         } else if (missing) {
             return UsageError{"--codes needs the path of a settings file"};
+        } else if (arg == "--cache") {
+            parsed.windowCache = true;
+        } else if (const auto file = optionValue(args, i, "--cache-file", missing)) {
+            if (file->empty()) {
+                return UsageError{"--cache-file needs the path of a cache file"};
+            }
+            parsed.cacheFile = *file;
+        } else if (missing) {
+            return UsageError{"--cache-file needs the path of a cache file"};
         } else {
             return UsageError{"unknown option '" + arg + "'"};
         }
+    }
+    if (parsed.windowCache && parsed.cacheFile) {
+        return UsageError{"--cache and --cache-file name two caches: give one"};
     }
     if (parsed.paths.empty()) {
         return UsageError{"no PATH given"};

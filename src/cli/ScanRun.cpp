@@ -19,8 +19,9 @@ public:
             ProgressLine* progress)
         : m_arguments(arguments), m_writer(writer), m_err(err), m_summary(summary), m_progress(progress) {}
 
-    int run(std::span<const CustomCode> customCodes) {
+    int run(std::span<const CustomCode> customCodes, ScanStore* store) {
         ParallelScanSettings settings;
+        settings.store = store;
         settings.workers = m_arguments.jobs == 0 ? onlineProcessors() : m_arguments.jobs;
         settings.customCodes.assign(customCodes.begin(), customCodes.end());
         settings.descend = m_arguments.recursive;
@@ -103,8 +104,8 @@ private:
 } // namespace
 
 int runScan(const ScanArguments& arguments, RecordWriter& writer, std::ostream& err, ScanSummary& summary,
-            ProgressLine* progress, std::span<const CustomCode> customCodes) {
-    return ScanRun(arguments, writer, err, summary, progress).run(customCodes);
+            ProgressLine* progress, std::span<const CustomCode> customCodes, ScanStore* store) {
+    return ScanRun(arguments, writer, err, summary, progress).run(customCodes, store);
 }
 
 } // namespace merovin

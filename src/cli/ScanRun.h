@@ -5,6 +5,7 @@
 #include "cli/ScanArguments.h"
 #include "cli/ScanSummary.h"
 #include "codes/CodeSignature.h"
+#include "pipeline/ScanStore.h"
 
 #include <ostream>
 #include <span>
@@ -18,8 +19,9 @@ inline constexpr int ScanOutputFailed = 2; // the records could not be written
 
 // Scans every PATH in order with the arguments' scanner threads, writing one record per file in
 // walk order whatever their number; problems go to err. Ends early when the output cannot be
-// written. customCodes are searched in every file besides the built-in codes.
+// written. customCodes are searched in every file besides the built-in codes. store, when given,
+// holds records of earlier scans: a file whose stamp still matches one is not read.
 int runScan(const ScanArguments& arguments, RecordWriter& writer, std::ostream& err, ScanSummary& summary,
-            ProgressLine* progress, std::span<const CustomCode> customCodes = {});
+            ProgressLine* progress, std::span<const CustomCode> customCodes = {}, ScanStore* store = nullptr);
 
 } // namespace merovin

@@ -1,3 +1,7 @@
+#include "cache/CacheLocation.h"
+#include "cache/CacheScanStore.h"
+#include "cache/ScanCache.h"
+#include "cli/CacheNotice.h"
 #include "cli/CodesFile.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ProgressLine.h"
@@ -7,14 +11,37 @@
 #include "cli/ScanSummary.h"
 #include "scan/TextCodec.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
 namespace {
 
+// The cache the arguments ask for: the window's, one of its own, or none.
+std::unique_ptr<merovin::ScanCache> openCache(const merovin::ScanArguments& arguments) {
+    if (arguments.cacheFile) {
+        return std::make_unique<merovin::ScanCache>(*arguments.cacheFile);
+    }
+    if (!arguments.windowCache) {
+        return nullptr;
+    }
+    const auto env = [](const std::string& name) -> std::optional<std::string> {
+        const char* value = std::getenv(name.c_str());
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    return std::make_unique<merovin::ScanCache>(merovin::scanCacheFile(env));
+}
+
 int scanWith(const merovin::ScanArguments& arguments, const std::vector<merovin::CustomCode>& codes) {
+    const auto cache = openCache(arguments);
+    std::optional<merovin::CacheScanStore> store;
+    if (cache) {
+        merovin::tellCacheProblems(*cache, std::cerr);
+        store.emplace(*cache, codes);
+    }
     std::optional<merovin::ProgressLine> progress;
     if (::isatty(STDERR_FILENO) != 0) {
         progress.emplace(std::cerr, merovin::ProgressLine::Clock::now());
@@ -27,7 +54,12 @@ int scanWith(const merovin::ScanArguments& arguments, const std::vector<merovin:
     merovin::OutputBuffer output(standardOutput);
     const auto writer = merovin::makeRecordWriter(arguments.format, output, codeNames);
     merovin::ScanSummary summary(codeNames);
-    int status = merovin::runScan(arguments, *writer, std::cerr, summary, progress ? &*progress : nullptr, codes);
+    int status = merovin::runScan(arguments, *writer, std::cerr, summary, progress ? &*progress : nullptr, codes,
+                                  store ? &*store : nullptr);
+    store.reset(); // writes the last records
+    if (cache) {
+        merovin::tellCacheProblems(*cache, std::cerr);
+    }
     writer->finish();
     if (writer->error() != 0) {
         std::cerr << "merovin-scan: cannot write the output: " << std::strerror(writer->error()) << '\n';

@@ -35,6 +35,7 @@ AddCommands::AddCommands(ListContext context, FileAdder& adder, AddOptions& opti
 void AddCommands::addChosenFiles(const std::vector<std::string>& paths) {
     m_context.work.ProcessedCount = 0;
     m_context.model.HighlightRow(0);
+    const FileAdder::ScanSession session(m_adder);
     for (const std::string& path : paths) {
         if (!m_context.work.Busy) {
             break;

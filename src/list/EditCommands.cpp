@@ -18,6 +18,10 @@ void EditCommands::rescan(bool selectedOnly) {
     }
     work.BeginWork();
     ListModel& model = m_context.model;
+    // A rescan of chosen rows is what a user asks for when a file may have changed unseen: it
+    // always reads them.
+    const FileAdder::ScanSession session(m_adder, selectedOnly ? CachedScanner::Use::StoreOnly
+                                                               : CachedScanner::Use::ReadAndStore);
     for (int i = model.count(); i >= 1 && work.Busy; --i) {
         // Stop or clearing the list while the event loop ran may have shortened the list.
         if (i > model.count()) {

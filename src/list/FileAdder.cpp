@@ -1,15 +1,21 @@
 #include "list/FileAdder.h"
 
+#include "cache/CacheScanStore.h"
+#include "cache/ScanCacheHolder.h"
+#include "list/CacheProblemText.h"
 #include "list/ListModel.h"
 #include "list/ParallelFolderAdd.h"
 #include "list/WorkState.h"
 #include "platform/EventYield.h"
+#include "platform/UserDialogs.h"
 #include "platform/fs/FileExists.h"
 #include "scan/PathText.h"
 #include "scan/ScanMidiFile.h"
 #include "scan/ScanRecord.h"
 #include "scan/SystemCodes.h"
+
 #include "scan/TitleText.h"
+#include <optional>
 
 #include <utility>
 
@@ -24,6 +30,35 @@ constexpr const char* NotScanned = "未测";
 } // namespace
 
 FileAdder::FileAdder(ListContext context, AddOptions& options) : m_context(context), m_options(options) {}
+
+FileAdder::~FileAdder() = default;
+
+FileAdder::ScanSession::ScanSession(FileAdder& adder, CachedScanner::Use use)
+    : m_adder(adder), m_outermost(!adder.m_scanner) {
+    if (m_outermost) {
+        ScanCache* cache = adder.m_cache != nullptr ? adder.m_cache->cache() : nullptr;
+        adder.m_scanner = std::make_unique<CachedScanner>(cache, adder.m_context.model.customCodes(), use);
+    }
+}
+
+FileAdder::ScanSession::~ScanSession() {
+    if (m_outermost) {
+        m_adder.m_scanner.reset();
+        m_adder.tellCacheProblems();
+    }
+}
+
+// Once each: a cache that cannot be used stays off for the rest of the run.
+void FileAdder::tellCacheProblems() {
+    while (m_cache != nullptr) {
+        const auto problem = m_cache->takeProblem();
+        if (!problem) {
+            break;
+        }
+        m_context.dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, "Merovin",
+                                     cacheProblemText(*problem));
+    }
+}
 
 void FileAdder::writeScannedCells(int index, const ScanRecord& record) {
     ListModel& model = m_context.model;
@@ -52,7 +87,11 @@ void FileAdder::writeScannedCells(int index, const ScanRecord& record) {
 
 void FileAdder::AddFileToList(const std::string& path, bool scan) {
     ScanRecord record;
-    ScanMidiFile(path, record, scan, m_context.model.customCodes());
+    if (scan && m_scanner) {
+        m_scanner->scan(path, record);
+    } else {
+        ScanMidiFile(path, record, scan, m_context.model.customCodes());
+    }
     addScannedRecord(record, FileExists(record.Path));
 }
 
@@ -100,7 +139,15 @@ void FileAdder::AddFolderFiles(std::string folder) {
     if (folder.empty() || !m_context.work.Busy) {
         return;
     }
-    ParallelFolderAdd(m_context, *this, m_options).run(folder);
+    // Files the parallel scan hands back to AddFileToList (an option switched on the way) share
+    // this session's look-ups.
+    ScanSession session(*this);
+    ScanCache* cache = m_cache != nullptr ? m_cache->cache() : nullptr;
+    std::optional<CacheScanStore> store;
+    if (cache != nullptr) {
+        store.emplace(*cache, m_context.model.customCodes());
+    }
+    ParallelFolderAdd(m_context, *this, m_options, store ? &*store : nullptr).run(folder);
 }
 
 } // namespace merovin

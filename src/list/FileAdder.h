@@ -1,20 +1,41 @@
 #pragma once
 
+#include "cache/CachedScanner.h"
 #include "list/AddOptions.h"
 #include "list/ListContext.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace merovin {
 
 struct ScanRecord;
+class ScanCacheHolder;
 
 // The one road into the list (AddFileToList) and the folder walk that feeds it, with the two
 // counter labels under the player.
 class FileAdder {
 public:
     FileAdder(ListContext context, AddOptions& options);
+    ~FileAdder();
+
+    // While one lives, AddFileToList scans through the scan cache (each folder looked up once);
+    // when the outermost ends, what it stored is written and each problem of the cache is shown.
+    class ScanSession {
+    public:
+        explicit ScanSession(FileAdder& adder, CachedScanner::Use use = CachedScanner::Use::ReadAndStore);
+        ~ScanSession();
+        ScanSession(const ScanSession&) = delete;
+        ScanSession& operator=(const ScanSession&) = delete;
+
+    private:
+        FileAdder& m_adder;
+        bool m_outermost;
+    };
+
+    // The cache scans go through from now on; nullptr (the default) reads every file.
+    void setScanCache(ScanCacheHolder* cache) { m_cache = cache; }
 
     // Scans the file (when scan is true), adds or refreshes its row, drops the row when the
     // file is not there, updates the counters and lets the window handle its events.
@@ -36,11 +57,14 @@ public:
 
 private:
     void writeScannedCells(int index, const ScanRecord& record);
+    void tellCacheProblems();
 
     ListContext m_context;
     AddOptions& m_options;
     std::string m_tipNow = "0";
     std::function<void()> m_countersChanged;
+    ScanCacheHolder* m_cache = nullptr;
+    std::unique_ptr<CachedScanner> m_scanner; // while a ScanSession lives
 };
 
 } // namespace merovin

@@ -30,6 +30,7 @@ void OpenCommand::addQueued() {
     m_context.model.HighlightRow(0);
     m_adder.showProcessedCount();
     int skipped = 0;
+    const FileAdder::ScanSession session(m_adder);
     for (const std::string& path : paths) {
         if (!work.Busy) {
             break;

@@ -11,8 +11,10 @@ namespace merovin {
 
 namespace {
 
-ParallelScanSettings settingsFor(const ListModel& model, const AddOptions& options, unsigned processors, bool scan) {
+ParallelScanSettings settingsFor(const ListModel& model, const AddOptions& options, unsigned processors, bool scan,
+                                 ScanStore* store) {
     ParallelScanSettings settings;
+    settings.store = store;
     settings.workers = processors;
     settings.customCodes = model.customCodes();
     settings.descend = options.FolderSub;
@@ -22,9 +24,9 @@ ParallelScanSettings settingsFor(const ListModel& model, const AddOptions& optio
 
 } // namespace
 
-ParallelFolderAdd::ParallelFolderAdd(ListContext context, FileAdder& adder, const AddOptions& options)
+ParallelFolderAdd::ParallelFolderAdd(ListContext context, FileAdder& adder, const AddOptions& options, ScanStore* store)
     : m_context(context), m_adder(adder), m_options(options), m_processors(onlineProcessors()),
-      m_scan(settingsFor(context.model, options, m_processors, adder.scanOnAdd())) {}
+      m_scan(settingsFor(context.model, options, m_processors, adder.scanOnAdd(), store)) {}
 
 void ParallelFolderAdd::run(const std::string& folder) {
     m_scan.setWorkerLimit(workersNow());

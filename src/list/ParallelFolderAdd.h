@@ -18,7 +18,8 @@ class FileAdder;
 // next file exactly as in a walk on one thread.
 class ParallelFolderAdd {
 public:
-    ParallelFolderAdd(ListContext context, FileAdder& adder, const AddOptions& options);
+    // store, when given, is where scanned records are looked up before reading and kept after.
+    ParallelFolderAdd(ListContext context, FileAdder& adder, const AddOptions& options, ScanStore* store = nullptr);
 
     void run(const std::string& folder);
 

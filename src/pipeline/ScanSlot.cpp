@@ -1,9 +1,33 @@
 #include "pipeline/ScanSlot.h"
 
+#include "platform/fs/FileAttributes.h"
 #include "platform/fs/FileExists.h"
+#include "platform/fs/StampLookup.h"
 #include "scan/ScanMidiFile.h"
 
 namespace merovin {
+
+namespace {
+
+// With a store, the file's stamp is looked up by path first: a file whose stored record matches
+// is never opened, which is most of the cost of a scan that reads nothing.
+bool matchedUnopened(ScanSlot& slot, std::string_view folder, ScanStore& store) {
+    if (isHiddenName(slot.path)) {
+        return false;
+    }
+    const auto stamp = readFileStamp(slot.path);
+    slot.record.Path = slot.path;
+    if (!stamp || !store.match(std::string_view(slot.path).substr(folder.size()), *stamp, slot.record)) {
+        return false;
+    }
+    slot.stamp = *stamp;
+    slot.fromStore = true;
+    slot.found = true;
+    slot.error = 0;
+    return true;
+}
+
+} // namespace
 
 void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bool scan, bool readAhead,
                  ScanStore* store, std::size_t customCodeCount) {
@@ -20,6 +44,9 @@ void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bo
         slot.found = FileExists(slot.path);
         return;
     }
+    if (store != nullptr && matchedUnopened(slot, folder, *store)) {
+        return;
+    }
     const auto opened = openMidiFileForScan(slot.path, slot.record, slot.file, customCodeCount, listedRegular);
     slot.error = opened.error;
     slot.found = opened.found;
@@ -28,10 +55,7 @@ void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bo
         return;
     }
     slot.stamp = slot.file.stamp();
-    const std::string_view name = std::string_view(slot.path).substr(folder.size());
-    if (store != nullptr && store->match(name, slot.stamp, slot.record)) {
-        slot.fromStore = true;
-    } else if (opened.mustRead) {
+    if (opened.mustRead) {
         slot.mustRead = true;
         if (readAhead) {
             slot.file.readAhead();

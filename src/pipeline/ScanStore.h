@@ -18,9 +18,10 @@ public:
     // Once per folder (native bytes, ending with "/"), before match is asked about its files: the
     // moment to fetch the folder's stored records in one go. Named files' folders are looked up too.
     virtual void lookupFolder(const std::string& folder) = 0;
-    // The file called name (no folder part) in the folder looked up last: when a stored record's
-    // stamp matches every field of stamp, fill record with it (Path is set already and must stay)
-    // and return true; the file is then not read.
+    // The file called name (no folder part) in the folder looked up last, a visible regular file
+    // whose stamp was looked up by path: when a stored record's stamp matches every field of stamp,
+    // fill record with it (Path is set already and must stay) and return true; the file is then
+    // not even opened. A miss leaves record as it was.
     virtual bool match(std::string_view name, const FileStamp& stamp, ScanRecord& record) = 0;
     // A record just read from a file that had stamp when it was opened, in walk order. Never called
     // for a file that could not be read, one that was not found, or a record that match gave.

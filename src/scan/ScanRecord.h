@@ -8,7 +8,8 @@
 namespace merovin {
 
 // What one scan of one file yields. CodeCount -1 means not scanned, and then every other
-// field but Path is empty, 0 or false; otherwise it counts the true Found flags.
+// field but Path is empty, 0 or false; otherwise it counts the true Found flags. A field added
+// here is added to eachStoredField too, with ScanRecordVersion raised (ScanRecordBytes.h).
 struct ScanRecord {
     std::string Path; // native bytes, exactly as the caller gave it
     // The title's bytes exactly as the file holds them, neither decoded nor trimmed: the text is

@@ -29,6 +29,24 @@ TEST(ScanArguments, TakesTheCodesFileEitherWay) {
     }
 }
 
+TEST(ScanArguments, NoCacheUnlessOneIsAskedFor) {
+    const auto none = std::get<ScanArguments>(parseScanArguments({"a"}));
+    EXPECT_FALSE(none.windowCache);
+    EXPECT_FALSE(none.cacheFile);
+    EXPECT_TRUE(std::get<ScanArguments>(parseScanArguments({"--cache", "a"})).windowCache);
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--cache-file", "c.sqlite", "a"}, {"a", "--cache-file=c.sqlite"}}) {
+        const auto parsed = std::get<ScanArguments>(parseScanArguments(args));
+        EXPECT_EQ(parsed.cacheFile, "c.sqlite");
+        EXPECT_FALSE(parsed.windowCache);
+        EXPECT_EQ(parsed.paths, std::vector<std::string>{"a"});
+    }
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"a", "--cache-file"}, {"--cache-file=", "a"}, {"--cache", "--cache-file", "c", "a"}}) {
+        EXPECT_TRUE(std::holds_alternative<UsageError>(parseScanArguments(args))) << ::testing::PrintToString(args);
+    }
+}
+
 TEST(ScanArguments, TakesTheThreadCountEveryWay) {
     EXPECT_EQ(std::get<ScanArguments>(parseScanArguments({"a"})).jobs, 0u);
     const std::vector<std::pair<std::vector<std::string>, unsigned>> cases = {

@@ -1,6 +1,7 @@
 #include "fs/TempTree.h"
 #include "scan/MidiBytes.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -218,6 +219,29 @@ TEST_F(ScanCommand, ABadCodesFileStopsBeforeAnyScan) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "merovin-scan: " + bad + ": code1: 系统码必须以 F7 结尾\n");
     EXPECT_EQ(runScanCommand(m_output, {"--codes", m_output.path("none.ini"), m_tree.root()}).status, 2);
+}
+
+TEST_F(ScanCommand, ACacheThatCannotBeUsedIsToldInOneLineAndTheScanGoesOn) {
+    const auto plain = runScanCommand(m_output, {"-r", "--format", "jsonl", m_tree.root()});
+    m_output.write("not-a-folder", "x");
+    const auto cached = runScanCommand(m_output, {"-r", "--format", "jsonl", "--cache-file",
+                                                  m_output.path("not-a-folder/scans.sqlite"), m_tree.root()});
+    EXPECT_EQ(cached.status, plain.status);
+    EXPECT_EQ(cached.out, plain.out);
+    const auto firstLine = cached.err.substr(0, cached.err.find('\n') + 1);
+    EXPECT_THAT(firstLine, HasSubstr("merovin-scan: scan cache "));
+    EXPECT_THAT(firstLine, HasSubstr("; scanning without it\n"));
+    EXPECT_EQ(cached.err.substr(cached.err.find('\n') + 1), plain.err);
+}
+
+TEST_F(ScanCommand, CacheMeansTheWindowsCacheKeptWhereMerovinCacheSays) {
+    const std::string cacheFile = m_output.path("window/scans.sqlite");
+    const auto plain = runScanCommand(m_output, {"-r", "--format", "jsonl", m_tree.root()});
+    const auto cached = runScanCommand(m_output, {"-r", "--format", "jsonl", "--cache", m_tree.root()}, {},
+                                       "MEROVIN_CACHE=" + shellQuoted(cacheFile) + " ");
+    EXPECT_EQ(cached.out, plain.out);
+    EXPECT_EQ(cached.err, plain.err);
+    EXPECT_GT(std::filesystem::file_size(cacheFile), 0u);
 }
 
 TEST_F(ScanCommand, UsageErrorsExitWithTwo) {

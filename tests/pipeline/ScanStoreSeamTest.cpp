@@ -77,9 +77,10 @@ TEST_P(ScanStoreSeam, EachFolderIsLookedUpOnceBeforeItsFilesAndAMatchSparesTheRe
     settings.store = &store;
     const auto steps = testing::scanSteps(settings, {{m_tree.root(), true}});
     const auto root = m_tree.root() + "/";
+    // Asked before a file is opened: the one that cannot be opened is asked too.
     const std::vector<std::string> expectedCalls = {
         "lookup " + root,          "match a.mid", "match b.mid", "match tiny.mid",
-        "lookup " + root + "sub/", "match c.mid", "match d.mid"};
+        "lookup " + root + "sub/", "match c.mid", "match d.mid", "match e.mid"};
     EXPECT_EQ(store.walkerCalls, expectedCalls);
     EXPECT_THAT(steps[1], HasSubstr("|stored B|"));
     EXPECT_THAT(store.stored, ElementsAre("a.mid A", "c.mid C", "d.mid D"));

@@ -37,7 +37,9 @@ MainForm::MainForm(FormServices services)
     : player(playerServices(services, work, bridge)), commands(listContext(services), services.programFolder),
       move(listContext(services), fileSystem), playlist(listContext(services), fileSystem),
       report(listContext(services)), rename(listContext(services)), codes(model, work, services.settingsPath),
+      scanCache(services.scanCacheFile), cacheCommand(listContext(services), scanCache),
       tips(services.tipTimer, services.random), m_services(std::move(services)) {
+    commands.adder.setScanCache(&scanCache);
     bindMenuEntries();
 }
 
@@ -182,6 +184,7 @@ void MainForm::bindMenuEntries() {
         {"ScanAll", [&edit] { edit.ScanAll_Click(); }},
         {"ScanSel", [&edit] { edit.ScanSel_Click(); }},
         {"Report", [this] { report.Report_Click(); }},
+        {"ClearScanCache", [this] { cacheCommand.ClearScanCache_Click(); }},
         {"OutAll", [&edit] { edit.OutAll_Click(); }},
         {"OutSel", [&edit] { edit.OutSel_Click(); }},
         {"PlayAll", [this] { player.PlayAll_Click(); }},

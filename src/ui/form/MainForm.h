@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cache/ScanCacheHolder.h"
 #include "fileops/FileSystem.h"
 #include "fileops/MoveCommand.h"
 #include "fileops/PlaylistCommand.h"
@@ -7,6 +8,7 @@
 #include "list/FavouriteFolders.h"
 #include "list/ListCommands.h"
 #include "list/ListModel.h"
+#include "list/ScanCacheCommand.h"
 #include "list/WorkState.h"
 #include "platform/settings/ViewSettings.h"
 #include "player/Player.h"
@@ -39,8 +41,9 @@ struct FormServices {
     std::function<void()> closeWindow;
     // Opens a local file in the desktop's program for it; false when none could be started.
     std::function<bool(const std::string& path)> openLocalFile;
-    TextWidth listTextWidth; // in the list's font
-    std::string dataFolder;  // holds the user guide
+    TextWidth listTextWidth;   // in the list's font
+    std::string dataFolder;    // holds the user guide
+    std::string scanCacheFile; // the scan cache's database; empty for none
 };
 
 // The main window without its widgets: the list, the player, the tips and the options, the load
@@ -82,6 +85,8 @@ public:
     ReportCommand report;
     RenameCommand rename;
     CustomCodeCommands codes;
+    ScanCacheHolder scanCache;
+    ScanCacheCommand cacheCommand;
     TipPanel tips;
     std::string DXVersion;
     // Where the window stands: read before it is shown, set by the window before unloading.

@@ -62,7 +62,7 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
                      m_services.programFolder, m_services.settingsPath, [this] { showPlaced(); }, [this] { close(); },
                      m_services.openLocalFile,
                      [this](std::string_view text) { return m_table->fontMetrics().horizontalAdvance(qt(text)); },
-                     m_services.dataFolder});
+                     m_services.dataFolder, m_services.scanCacheFile});
     setWindowTitle(QStringLiteral("Merovin"));
     setWindowIcon(QIcon(artPixmap("icon", QSize(32, 32))));
     setFont(songTi(9));

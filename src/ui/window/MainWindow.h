@@ -18,7 +18,8 @@
 namespace merovin {
 
 // What the window is given: the engine, the dialogs and the clock (real ones in the program,
-// fakes in tests), where the program, its settings and its guide live, and how a local file is opened.
+// fakes in tests), where the program, its settings, its guide and its scan cache live, and how a
+// local file is opened.
 struct WindowServices {
     MusicSystem& engine;
     UserDialogs& dialogs;
@@ -27,7 +28,8 @@ struct WindowServices {
     std::string settingsPath;
     std::function<bool(const std::string& path)> openLocalFile;
     TipPanel::RandomSource random = timeOfDayRandom;
-    std::string dataFolder; // holds the user guide
+    std::string dataFolder;         // holds the user guide
+    std::string scanCacheFile = {}; // the scan cache's database; empty for none
 };
 
 // MIDImain: the three frames with their controls, the menus and the pop-up, drawn from the form's

@@ -1,0 +1,87 @@
+#include "cache/CacheScanStore.h"
+
+#include "cache/CodesFingerprint.h"
+#include "platform/fs/StampLookup.h"
+#include "scan/ScanRecordBytes.h"
+
+#include <filesystem>
+
+namespace merovin {
+
+CacheScanStore::CacheScanStore(ScanCache& cache, std::span<const CustomCode> codes)
+    : m_cache(cache), m_context{ScanRecordVersion, codesFingerprint(codes)} {
+    std::error_code error;
+    m_workingFolder = std::filesystem::current_path(error).string();
+}
+
+CacheScanStore::~CacheScanStore() {
+    pruneFolder();
+    m_cache.flush();
+}
+
+// Entries are kept under absolute paths, as CachedScanner keeps them.
+std::string CacheScanStore::keyOf(std::string_view path) const {
+    if (!path.empty() && path.front() == '/') {
+        return std::string(path);
+    }
+    return m_workingFolder + '/' + std::string(path);
+}
+
+void CacheScanStore::lookupFolder(const std::string& folder) {
+    pruneFolder();
+    m_folder = keyOf(folder);
+    {
+        std::lock_guard lock(m_mutex);
+        m_lookups.emplace_back(m_folder, m_cache.now());
+    }
+    m_entries = m_cache.lookupFolder(m_folder);
+    m_seen.assign(m_entries.all().size(), false);
+}
+
+bool CacheScanStore::match(std::string_view name, const FileStamp& stamp, ScanRecord& record) {
+    const StoredScan* entry = m_entries.find(name);
+    if (entry == nullptr) {
+        return false;
+    }
+    m_seen[static_cast<std::size_t>(entry - m_entries.all().data())] = true;
+    // Decoded into a copy: a record that fails to decode must leave the caller's as it was.
+    ScanRecord stored;
+    if (!isTrusted(*entry, stamp, m_context) || !decodeScanRecord(entry->record, stored)) {
+        return false;
+    }
+    stored.Path = std::move(record.Path);
+    record = std::move(stored);
+    return true;
+}
+
+void CacheScanStore::store(const ScanRecord& record, const FileStamp& stamp) {
+    const std::string key = keyOf(record.Path);
+    m_cache.store(key, stamp, lookedUpAt(splitPath(key).first), record, m_context.codes);
+}
+
+// The time the folder of a record being stored was looked up: lookups and stores both come in
+// walk order, so folders ahead of it are done with.
+std::int64_t CacheScanStore::lookedUpAt(std::string_view folder) {
+    std::lock_guard lock(m_mutex);
+    while (m_lookups.size() > 1 && m_lookups.front().first != folder) {
+        m_lookups.pop_front();
+    }
+    // Without a look-up on record (never in walk order), the earliest time known is the safe one.
+    return m_lookups.empty() ? m_cache.now() : m_lookups.front().second;
+}
+
+// Entries the walk did not meet are of files gone, or of files it does not list (added by name):
+// only the first are dropped.
+void CacheScanStore::pruneFolder() {
+    const auto entries = m_entries.all();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string path = m_folder + entries[i].name;
+        if (!m_seen[i] && pathGone(path)) {
+            m_cache.forget(path);
+        }
+    }
+    m_entries = {};
+    m_seen.clear();
+}
+
+} // namespace merovin
