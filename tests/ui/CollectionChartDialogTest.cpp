@@ -74,7 +74,8 @@ TEST_F(WindowTest, CollectionChartWaitsWhileALongCommandRuns) {
     window->load();
     window->form().work.BeginWork();
     bool opened = false;
-    QTimer::singleShot(0, [&] {
+    // Tied to the window: when nothing opens, no event loop runs it and it goes with the window.
+    QTimer::singleShot(0, window.get(), [&] {
         if (CollectionChartDialog* dialog = window->chartDialog()) {
             opened = true;
             dialog->reject();
