@@ -1,5 +1,6 @@
 #include "report/HtmlReport.h"
 
+#include "report/CollectionChart.h"
 #include "report/ControlCharacters.h"
 #include "report/ReportSummary.h"
 
@@ -88,6 +89,8 @@ std::string htmlEscape(std::string_view text) {
 std::string renderHtmlReport(const ReportTable& table) {
     std::string out(kHead);
     appendSummary(out, summarizeReport(table));
+    out += "<h2>文件构成</h2>\n";
+    out += renderChartSvg(collectionChartOf(table));
     appendTable(out, table);
     out += "</body>\n</html>\n";
     return out;

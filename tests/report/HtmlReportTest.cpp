@@ -1,5 +1,6 @@
 #include "report/HtmlReport.h"
 #include "SampleTable.h"
+#include "report/CollectionChart.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,16 @@ TEST(HtmlReport, PageHoldsTheEscapedTableAndTheSummary) {
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(page.find("src="), std::string::npos);
     EXPECT_EQ(page.find("href="), std::string::npos);
+}
+
+TEST(HtmlReport, ThePageShowsTheChartOfTheListBetweenSummaryAndTable) {
+    const ReportTable table = sampleTable();
+    const std::string page = renderHtmlReport(table);
+    const std::string svg = renderChartSvg(collectionChartOf(table));
+    const auto chart = page.find(svg);
+    ASSERT_NE(chart, std::string::npos);
+    EXPECT_LT(page.find("<table class=\"summary\">"), chart);
+    EXPECT_GT(page.find("<table class=\"list\">"), chart);
 }
 
 TEST(HtmlReport, RowsKeepTheListOrderAndFillEveryColumn) {

@@ -5,6 +5,7 @@
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
 #include "ui/window/ChineseFont.h"
+#include "ui/window/CollectionChartDialog.h"
 #include "ui/window/CustomCodesDialog.h"
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
@@ -137,6 +138,8 @@ QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition) {
             connect(action, &QAction::triggered, this, &MainWindow::FavFolder_Click);
         else if (name == "AddCode")
             connect(action, &QAction::triggered, this, &MainWindow::AddCode_Click);
+        else if (name == "CollectionChart")
+            connect(action, &QAction::triggered, this, &MainWindow::CollectionChart_Click);
         else if (name == "ReNameFile" || name == "PopRenameFile")
             connect(action, &QAction::triggered, this, &MainWindow::ReNameFile_Click);
         else
@@ -173,6 +176,16 @@ void MainWindow::AddCode_Click() {
     m_codesDialog = &dialog;
     dialog.exec();
     m_codesDialog = nullptr;
+}
+
+// Not while a long command changes the list: the picture would be of a list half done.
+void MainWindow::CollectionChart_Click() {
+    if (m_form->work.Busy)
+        return;
+    CollectionChartDialog dialog(m_form->model, this);
+    m_chartDialog = &dialog;
+    dialog.exec();
+    m_chartDialog = nullptr;
 }
 
 QAction* MainWindow::action(const std::string& name) const {

@@ -80,6 +80,12 @@ public:
         return m_codesDialog;
     }
 
+    // "收藏统计....>": the chart of the list as it stands.
+    void CollectionChart_Click();
+    class CollectionChartDialog* chartDialog() const {
+        return m_chartDialog;
+    }
+
     // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs,
     // else the paths handed in meanwhile are added.
     void run(const std::function<void()>& handler);
@@ -127,6 +133,7 @@ private:
     class FavouriteFoldersDialog* m_favouriteDialog = nullptr;
     class RenameDialog* m_renameDialog = nullptr;
     class CustomCodesDialog* m_codesDialog = nullptr;
+    class CollectionChartDialog* m_chartDialog = nullptr;
     int m_depth = 0;
     bool m_closePending = false;
     bool m_unloaded = false;
