@@ -9,7 +9,7 @@
 namespace merovin {
 
 // Files and folders handed to the window from outside (its command line, a later start of the
-// program): queued, then added as one long command with Stop once no other command runs.
+// program, a drop on the list): queued, then added as one long command with Stop once no other command runs.
 class OpenCommand {
 public:
     OpenCommand(ListContext context, FileAdder& adder);

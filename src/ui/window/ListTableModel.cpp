@@ -1,8 +1,12 @@
 #include "ui/window/ListTableModel.h"
 
+#include "platform/qt/FileUrls.h"
 #include "scan/TextCodec.h"
 
 #include <QColor>
+#include <QMimeData>
+
+#include <set>
 
 namespace merovin {
 
@@ -78,7 +82,31 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 Qt::ItemFlags ListTableModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled : Qt::NoItemFlags;
+}
+
+QStringList ListTableModel::mimeTypes() const {
+    return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData* ListTableModel::mimeData(const QModelIndexList& indexes) const {
+    std::set<int> rows;
+    for (const QModelIndex& index : indexes) {
+        if (index.isValid() && index.row() < m_list.count())
+            rows.insert(index.row() + 1);
+    }
+    if (rows.empty())
+        return nullptr;
+    QList<QUrl> urls;
+    for (const int row : rows)
+        urls.append(fileUrl(m_list.row(row).key()));
+    auto* data = new QMimeData;
+    data->setUrls(urls);
+    return data;
+}
+
+Qt::DropActions ListTableModel::supportedDragActions() const {
+    return Qt::CopyAction;
 }
 
 void ListTableModel::rowsAboutToBeInserted(int first, int last) {

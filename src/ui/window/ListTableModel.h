@@ -8,7 +8,8 @@
 namespace merovin {
 
 // The plain list model as Qt sees it: one Qt row per list row, one Qt column per list column
-// (eighteen, then one per custom code), read-only.
+// (eighteen, then one per custom code), read-only. Rows dragged out carry their files as URLs,
+// for copying only: a file manager that moved them would take them out of the collection.
 // Notifications of the list become Qt's model signals; the view's own wishes (band, scroll,
 // selection, widths) are passed on through the list-side signals below.
 class ListTableModel : public QAbstractTableModel, private ListObserver {
@@ -22,6 +23,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    // The files of the rows among indexes, once each, in list order.
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
 
     ListModel& list() const { return m_list; }
 

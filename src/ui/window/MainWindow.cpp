@@ -240,6 +240,11 @@ void MainWindow::connectTable() {
         if (MainForm::MusicTable_MouseDown(buttons))
             m_popMenu->popup(at);
     });
+    // Added once the drop has returned, so the program the files came from is not kept waiting.
+    connect(&table, &MusicTableView::pathsDropped, this, [this](const std::vector<std::string>& paths) {
+        QMetaObject::invokeMethod(
+            this, [this, paths] { openPaths(paths); }, Qt::QueuedConnection);
+    });
     connect(table.header(), &QHeaderView::sectionClicked, this, [this](int section) {
         run([this, section] { m_form->commands.sort.MusicTable_ColumnClick(section + 1); });
     });

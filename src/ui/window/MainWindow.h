@@ -43,8 +43,8 @@ public:
     // Form_Load, run as one command; the window shows itself from inside it.
     void load();
     void setDXVersion(const std::string& name);
-    // Files and folders from the command line or a later start: added as one long command with
-    // Stop once no command runs, right away when none does.
+    // Files and folders from the command line, a later start or a drop on the list: added as one
+    // long command with Stop once no command runs, right away when none does.
     void openPaths(std::vector<std::string> paths);
     // True once the close sequence has run.
     bool unloaded() const { return m_unloaded; }

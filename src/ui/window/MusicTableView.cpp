@@ -1,7 +1,11 @@
 #include "ui/window/MusicTableView.h"
 
+#include "platform/qt/FileUrls.h"
+
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,6 +39,10 @@ MusicTableView::MusicTableView(ListTableModel& model, QWidget* parent) : QTreeVi
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     setAllColumnsShowFocus(true);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setDefaultDropAction(Qt::CopyAction);
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
@@ -106,6 +114,35 @@ void MusicTableView::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
 void MusicTableView::mousePressEvent(QMouseEvent* event) {
     QTreeView::mousePressEvent(event);
     Q_EMIT mouseDown(buttonMask(event->buttons()), event->globalPosition().toPoint());
+}
+
+// Rows dropped back on the list are in it already; drops that carry no local file are not ours.
+bool MusicTableView::acceptsDrop(QDropEvent* event) const {
+    return event->source() != this && (event->possibleActions() & Qt::CopyAction) &&
+           !localPaths(event->mimeData()->urls()).empty();
+}
+
+void MusicTableView::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void MusicTableView::dragMoveEvent(QDragMoveEvent* event) {
+    if (!acceptsDrop(event)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void MusicTableView::dropEvent(QDropEvent* event) {
+    if (!acceptsDrop(event)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    Q_EMIT pathsDropped(localPaths(event->mimeData()->urls()));
 }
 
 void MusicTableView::keyPressEvent(QKeyEvent* event) {
