@@ -12,7 +12,10 @@ namespace {
 
 constexpr int FilesPerFolder = 100;
 
-std::size_t fileSize(BenchRandom& random) {
+std::size_t fileSize(BenchRandom& random, BenchFileSizes sizes) {
+    if (sizes == BenchFileSizes::Small) {
+        return 500 + random.below(1'500);
+    }
     if (random.below(100) == 0) {
         return 200'000 + random.below(1'800'000);
     }
@@ -36,9 +39,10 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 
 } // namespace
 
-BenchTreeStats makeBenchTree(const std::string& dir, int files, unsigned seed) {
+BenchTreeStats makeBenchTree(const std::string& dir, int files, unsigned seed, BenchFileSizes sizes) {
     const std::filesystem::path root(dir);
-    const auto marker = root / ("made-" + std::to_string(files) + "-" + std::to_string(seed));
+    const auto marker = root / ("made-" + std::to_string(files) + "-" + std::to_string(seed) +
+                                (sizes == BenchFileSizes::Small ? "-small" : ""));
     BenchTreeStats stats{files, 0};
     if (std::ifstream(marker) >> stats.bytes) {
         return stats;
@@ -48,7 +52,7 @@ BenchTreeStats makeBenchTree(const std::string& dir, int files, unsigned seed) {
     for (int i = 0; i < files; ++i) {
         const auto folder = folderOf(root, i / FilesPerFolder);
         const auto name = fileName(random, i);
-        const auto bytes = synthesizeMidiFile(random, fileSize(random));
+        const auto bytes = synthesizeMidiFile(random, fileSize(random, sizes));
         std::filesystem::create_directories(folder);
         writeFile(folder / name, bytes);
         if (i % 50 == 0) {

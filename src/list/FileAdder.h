@@ -32,8 +32,6 @@ public:
     void setCountersChanged(std::function<void()> callback) { m_countersChanged = std::move(callback); }
 
 private:
-    void writeScannedCells(int index, const ScanRecord& record);
-
     ListContext m_context;
     AddOptions& m_options;
     std::string m_tipNow = "0";

@@ -13,7 +13,7 @@ namespace merovin {
 
 namespace {
 
-const std::string& shownText(const ListRow& row, int column) {
+std::string shownText(const ListRow& row, int column) {
     return column == 1 ? row.text() : row.cell(column - 1);
 }
 

@@ -13,11 +13,13 @@ class SortTest : public ::testing::Test, public ListFixture {
 protected:
     ListCommands commands{context, "/program"};
 
+    // A row whose title (GBK bytes) or file size is text; the name and folder come from the key.
     void addRow(const std::string& key, std::string_view columnKey, const std::string& text) {
         const int index = model.addRow(key);
-        model.setText(index, key.substr(key.rfind('/') + 1));
-        if (columnKey != "file") {
-            model.setCell(index, slotOf(columnKey), text);
+        if (columnKey == "title") {
+            writeScanned(index, text);
+        } else if (columnKey == "filesize") {
+            writeScanned(index, "", std::stoll(text));
         }
     }
     std::vector<std::string> column(std::string_view columnKey) const {
@@ -64,7 +66,14 @@ TEST_F(SortTest, NumbersSortAsTextAndEqualTextsKeepTheirOrderBothWays) {
 }
 
 TEST_F(SortTest, ChineseTitlesSortInPinyinOrderBeforeLatinWhoseCaseIsIgnored) {
-    for (const char* title : {"张三", "成都", "阿里", "波浪", "beta", "Alpha", ""}) {
+    const char* const titles[] = {"\xD5\xC5\xC8\xFD",
+                                  "\xB3\xC9\xB6\xBC",
+                                  "\xB0\xA2\xC0\xEF",
+                                  "\xB2\xA8\xC0\xCB",
+                                  "beta",
+                                  "Alpha",
+                                  ""}; // 张三 成都 阿里 波浪 in GBK
+    for (const char* title : titles) {
         addRow(std::string("/") + title + ".mid", "title", title);
     }
     click("title");
@@ -72,10 +81,10 @@ TEST_F(SortTest, ChineseTitlesSortInPinyinOrderBeforeLatinWhoseCaseIsIgnored) {
 }
 
 TEST_F(SortTest, PathsThatAreNotUtf8SortByTheirDecodedText) {
-    addRow("/m/\xD5\xC5.mid", "path", "/m/\xD5\xC5/"); // 张 in GBK
-    addRow("/m/\xB0\xA2.mid", "path", "/m/\xB0\xA2/"); // 阿 in GBK
+    addRow("/m/\xD5\xC5/a.mid", "path", ""); // 张 in GBK
+    addRow("/m/\xB0\xA2/a.mid", "path", ""); // 阿 in GBK
     click("path");
-    EXPECT_EQ(keys(), (std::vector<std::string>{"/m/\xB0\xA2.mid", "/m/\xD5\xC5.mid"}));
+    EXPECT_EQ(keys(), (std::vector<std::string>{"/m/\xB0\xA2/a.mid", "/m/\xD5\xC5/a.mid"}));
 }
 
 TEST_F(SortTest, AfterSortingRowsMoveButKeysCurrentRowAndHighlightStay) {

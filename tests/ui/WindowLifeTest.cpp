@@ -160,7 +160,7 @@ TEST_F(WindowTest, RenamingFollowsThePatternOnDiskAndInTheRows) {
     MainForm& form = window->form();
     for (int i = 0; i < 2; ++i)
         form.commands.adder.AddFileToList(folder + "/song" + std::to_string(i) + ".mid", false);
-    form.model.setCell(1, slotOf("title"), "Alpha");
+    test::writeTitle(form.model, 1, "Alpha");
     form.model.selectAll();
     int previewRows = 0;
     QTimer::singleShot(0, [&] {
