@@ -199,9 +199,7 @@ void ListModel::writeScan(int index, const ScanRecord& record) {
     if (record.MusicSize > 0) {
         target.m_musicSize = record.MusicSize;
     }
-    if (record.FileSize > 0) {
-        target.m_fileSize = record.FileSize;
-    }
+    target.m_fileSize = record.FileSize;
     if (!record.Attributes.empty()) {
         target.m_attributes = attributeText(record.Attributes);
     }

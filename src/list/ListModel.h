@@ -52,8 +52,9 @@ public:
     // tooltip and folder follow the key.
     bool setKey(int index, const std::string& key);
     // Writes what one scan of the row's file found, as adding a file does: the title always;
-    // then "未测" for an unscanned record; else the marks with their colours, and the sizes and
-    // attributes that are not empty (an earlier scan's stay where this one has none).
+    // then "未测" for an unscanned record; else the marks with their colours, the file size (0
+    // included), and the MIDI size and attributes when not empty (an earlier scan's stay where
+    // this one has none).
     void writeScan(int index, const ScanRecord& record);
     // The `time` cell: the song's length as the player shows it.
     void setTime(int index, std::string text);

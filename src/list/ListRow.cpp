@@ -67,7 +67,7 @@ std::string ListRow::cell(int slot) const {
         return sizeText(m_musicSize);
     }
     if (slot == FileSize) {
-        return sizeText(m_fileSize);
+        return m_fileSize >= 0 ? std::to_string(m_fileSize) : std::string();
     }
     if (slot == Attributes) {
         return m_attributes ? *m_attributes : std::string();

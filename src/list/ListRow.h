@@ -13,6 +13,10 @@ namespace merovin {
 // The colours a scan gives its mark cells.
 inline constexpr CellColour NotDefinedColour = CellColour::rgb(8, 88, 188);
 inline constexpr CellColour CodeColour = CellColour::rgb(188, 88, 8);
+// A file that is not MIDI keeps its cells but is drawn in grey, and its tooltip says so after
+// the path.
+inline constexpr CellColour NotMidiColour = CellColour::rgb(128, 128, 128);
+inline constexpr const char* NotMidiNote = "非MIDI文件";
 
 // What the no-code column holds: nothing yet, the not-scanned word, or the scan's mark.
 enum class ScanCell : std::uint8_t { Unwritten, NotScanned, Scanned };
@@ -37,6 +41,7 @@ public:
     const std::string& titleBytes() const { return m_titleBytes; }
     // 0 when the cell is empty: no scan wrote a size above 0.
     std::int64_t musicSize() const { return m_musicSize; }
+    // -1 when the cell is empty: the file was never scanned. A zero-byte file shows 0.
     std::int64_t fileSize() const { return m_fileSize; }
     // Scanned, and not a MIDI file (see ScanRecord::NotMidi); never true for an unscanned row.
     bool notMidi() const { return m_notMidi; }
@@ -63,7 +68,7 @@ private:
     std::string m_key;
     std::string m_titleBytes;
     std::int64_t m_musicSize = 0;
-    std::int64_t m_fileSize = 0;
+    std::int64_t m_fileSize = -1;
     const std::string* m_attributes = nullptr; // one of the model's texts; none for an empty cell
     std::unique_ptr<Extras> m_extras;
     mutable std::unique_ptr<Folded> m_folded;

@@ -44,8 +44,9 @@ TEST(RowCells, TheTitleIsKeptAsBytesAndDecodedWhenShown) {
     EXPECT_EQ(model.foldedTitle(1), "歌曲");
 }
 
-// A later scan that finds no size, no attributes or no title leaves the earlier sizes and
-// attributes but not the title; an unscanned refresh keeps the marks under "未测".
+// A later scan that finds no MIDI size, no attributes or no title leaves the earlier MIDI size
+// and attributes but not the title; the file size is always the latest (a zero-byte file shows
+// 0); an unscanned refresh keeps the marks under "未测".
 TEST(RowCells, ARefreshKeepsWhatAnEarlierScanWroteWhereItHasNothing) {
     ListModel model;
     model.writeScan(model.addRow("/m/a.mid"), scanned("/m/a.mid"));
@@ -58,7 +59,7 @@ TEST(RowCells, ARefreshKeepsWhatAnEarlierScanWroteWhereItHasNothing) {
     EXPECT_EQ(cell(model, "notdefined"), "★");
     EXPECT_EQ(cell(model, "gs"), "");
     EXPECT_EQ(cell(model, "musicsize"), "900");
-    EXPECT_EQ(cell(model, "filesize"), "1000");
+    EXPECT_EQ(cell(model, "filesize"), "0");
     EXPECT_EQ(cell(model, "attr"), "只读");
     EXPECT_EQ(cell(model, "time"), "0:03:20");
     EXPECT_TRUE(model.row(1).notMidi());
