@@ -31,12 +31,13 @@ void markNotScanned(const std::string& path, ScanRecord& record, std::size_t cus
     record.NotMidi = false;
 }
 
-int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes) {
+int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes,
+                    TitleSource titleSource) {
     thread_local std::vector<unsigned char> buffer;
     std::size_t length = 0;
     const int error = file.readAll(buffer, length);
     if (error == 0) {
-        scanMidiBuffer(buffer.data(), length, record, customCodes);
+        scanMidiBuffer(buffer.data(), length, record, customCodes, titleSource);
     }
     if (buffer.size() > LargestKeptBuffer) {
         std::vector<unsigned char>().swap(buffer);
@@ -59,7 +60,7 @@ bool openListedRegular(const std::string& path, RegularFile& file, FileAttribute
 } // namespace
 
 int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
-                               std::span<const CustomCode> customCodes, bool listedRegular) {
+                               std::span<const CustomCode> customCodes, bool listedRegular, MidiNames names) {
     markNotScanned(path, record, customCodes.size());
     if (!scan) {
         return 0;
@@ -79,19 +80,22 @@ int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool
     record.CodeCount = 0;
     record.Attributes = attributeText(attributes);
     record.FileSize = file.size();
-    if (record.FileSize < MinimumMidiCandidate || record.FileSize > LargestReadableFile || !hasMidiExtension(path)) {
+    if (record.FileSize < MinimumMidiCandidate || record.FileSize > LargestReadableFile ||
+        !hasMidiExtension(path, names)) {
         record.NotMidi = true;
         return 0;
     }
-    if (const int error = readAndClassify(file, record, customCodes); error != 0) {
+    const auto titleSource = hasKaraokeExtension(path) ? TitleSource::Karaoke : TitleSource::TrackName;
+    if (const int error = readAndClassify(file, record, customCodes, titleSource); error != 0) {
         markNotScanned(path, record, customCodes.size());
         return error;
     }
     return 0;
 }
 
-void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::span<const CustomCode> customCodes) {
-    scanMidiFileReportingError(path, record, scan, customCodes);
+void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::span<const CustomCode> customCodes,
+                  MidiNames names) {
+    scanMidiFileReportingError(path, record, scan, customCodes, false, names);
 }
 
 } // namespace merovin

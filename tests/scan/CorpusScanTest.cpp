@@ -39,7 +39,9 @@ TEST(CorpusScan, EveryFileAgreesWithOneSearchPerPattern) {
         }
         EXPECT_EQ(record.Found, expected.Found) << path;
         EXPECT_EQ(record.MusicSize, expected.MusicSize) << path;
-        EXPECT_EQ(record.TitleBytes, expected.TitleBytes) << path;
+        if (!hasKaraokeExtension(path)) { // a karaoke title comes from the lyrics first
+            EXPECT_EQ(record.TitleBytes, expected.TitleBytes) << path;
+        }
         EXPECT_EQ(record.NotMidi, expected.NotMidi) << path;
         EXPECT_EQ(record.FileSize, static_cast<std::int64_t>(bytes.size())) << path;
         ++scanned;
@@ -60,6 +62,8 @@ TEST(CorpusScan, KnownSongsCarryTheirCodesAndTitles) {
         {"seq66/contrib/midi/Dixie04.mid", {"gm"}, 22001, "Dixie04"},
         {"kovaxis-midly/test-asset/Beethoven.rmi", {}, 91570, "Flute"},
         {"spessasynth-demo-songs/demo_songs/Hybrid song 2_20.rmi", {"gs"}, 111030, "Hybrid song 2:20"},
+        {"dmidiplayer-examples/examples/Negra_Sombra.kar", {}, 10503, "Negra Sombra"},
+        {"dmidiplayer-examples/examples/twinkle.kar", {}, 10345, "Twinkle, Twinkle, Little Star"},
     };
     for (const auto& c : cases) {
         ScanRecord record;
