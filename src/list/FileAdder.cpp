@@ -17,7 +17,7 @@ FileAdder::FileAdder(ListContext context, AddOptions& options) : m_context(conte
 void FileAdder::AddFileToList(const std::string& path, bool scan) {
     ListModel& model = m_context.model;
     ScanRecord record;
-    ScanMidiFile(path, record, scan, model.customCodes());
+    ScanMidiFile(path, record, scan, model.customCodes(), midiNames());
     int index = model.addRow(record.Path);
     if (index == 0) {
         index = model.findRow(record.Path);
@@ -53,6 +53,7 @@ void FileAdder::AddFolderFiles(std::string folder) {
     FolderWalkHooks hooks;
     hooks.keepGoing = [&work] { return work.Busy; };
     hooks.descend = [this] { return m_options.FolderSub; };
+    hooks.names = midiNames();
     hooks.onFile = [this](const std::string& filePath, bool) { AddFileToList(filePath, scanOnAdd()); };
     // A folder that cannot be read is passed over; the walk goes on with the next one.
     hooks.onError = [](const std::string&, int) {};

@@ -2,6 +2,7 @@
 
 #include "list/AddOptions.h"
 #include "list/ListContext.h"
+#include "platform/fs/FolderWalk.h"
 
 #include <functional>
 #include <string>
@@ -24,6 +25,8 @@ public:
 
     // The scan flag the adding commands pass: the opposite of AddScan.
     bool scanOnAdd() const { return !m_options.AddScan; }
+    // The names taken for MIDI files: .midi and .kar too while MidiKar is checked.
+    MidiNames midiNames() const { return m_options.MidiKar ? MidiNames::All : MidiNames::MidRmi; }
 
     const std::string& TipNow() const { return m_tipNow; }
     const std::string& TipTotal() const { return m_tipTotal; }

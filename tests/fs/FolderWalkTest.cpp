@@ -53,11 +53,11 @@ TEST(FolderWalk, ListsMidiEntriesInNameOrderFilesFirstAndEntersEachFolderOnce) {
     walkMidiFolder(tree.root() + "//", recorder.hooks());
 
     EXPECT_THAT(relativeTo(tree.root(), recorder.files),
-                ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "dangling.mid", "pipe.mid", "\xD6\xD0.mid",
-                            ".hiddendir/h.mid", "Alias/x.mid", "d.mid/inner.mid"));
+                ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "dangling.mid", "pipe.mid", "song.midi",
+                            "\xD6\xD0.mid", ".hiddendir/h.mid", "Alias/x.mid", "d.mid/inner.mid"));
     EXPECT_THAT(relativeTo(tree.root(), recorder.listedRegular),
-                ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "\xD6\xD0.mid", ".hiddendir/h.mid", "Alias/x.mid",
-                            "d.mid/inner.mid"));
+                ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "song.midi", "\xD6\xD0.mid", ".hiddendir/h.mid",
+                            "Alias/x.mid", "d.mid/inner.mid"));
     EXPECT_THAT(recorder.errors, IsEmpty());
 }
 

@@ -41,8 +41,9 @@ TEST_F(WindowTest, FirstRunUsesDesignStatesAndClosingWritesExactlyTheKnownKeys) 
     std::string expected = "[Cols]\n";
     for (int n = 1; n <= 18; ++n)
         expected += "col" + std::to_string(n) + "=45\n";
-    expected += "\n[Settings]\nDefaultFolder=" + home.path() +
-                "\nAutoLoad=False\nAddNonScan=True\nPlayRoll=True\nPlayRandom=True\nScanSubFolder=False\n";
+    expected +=
+        "\n[Settings]\nDefaultFolder=" + home.path() +
+        "\nAutoLoad=False\nAddNonScan=True\nPlayRoll=True\nPlayRandom=True\nScanSubFolder=False\nMidiKar=True\n";
     EXPECT_EQ(readBytes(settingsPath()), expected);
 }
 

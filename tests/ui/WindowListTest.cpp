@@ -93,5 +93,38 @@ TEST_F(WindowList, AFileThatIsNotMidiIsGreyWithANoteAfterItsPath) {
     EXPECT_EQ(cellOf(*window, song, "notdefined").data(Qt::ForegroundRole).value<QColor>(), QColor(8, 88, 188));
 }
 
+TEST_F(WindowList, MidiAndKarFilesComeInWhileTheirMenuOptionIsCheckedAndTheChoiceIsKept) {
+    auto window = makeWindow();
+    window->load();
+    window->show();
+    QAction& option = *window->action("MidiKar");
+    EXPECT_EQ(option.text(), QString::fromUtf8("包括 .midi/.kar 文件"));
+    EXPECT_TRUE(option.isChecked());
+    const std::string karaoke = TinySong.substr(0, 18) + std::string("\0\0\0\x18", 4) +
+                                std::string("\0\xFF\x03\x05Words\0\xFF\x01\x07@TSong!\0\xFF\x2F\0", 24);
+    const std::string mid = addFile(*window, "a.mid", TinySong);
+    const std::string midi = addFile(*window, "b.midi", TinySong);
+    const std::string kar = addFile(*window, "c.kar", karaoke);
+    window->action("OutAll")->trigger();
+    window->action("AddScan")->trigger();
+    dialogs.folder = home.file("songs");
+    window->action("Folder1")->trigger();
+    ASSERT_EQ(window->table().model()->rowCount(), 3);
+    EXPECT_EQ(cellOf(*window, kar, "title").data().toString(), QStringLiteral("Song!"));
+    EXPECT_EQ(cellOf(*window, midi, "notdefined").data().toString(), QString::fromUtf8("★"));
+
+    option.trigger();
+    EXPECT_FALSE(option.isChecked());
+    window->action("OutAll")->trigger();
+    window->action("Folder1")->trigger();
+    EXPECT_EQ(window->table().model()->rowCount(), 1);
+    EXPECT_EQ(window->form().model.row(1).key(), mid);
+    window->close();
+    EXPECT_NE(test::readBytes(settingsPath()).find("\nMidiKar=False\n"), std::string::npos);
+    auto again = makeWindow();
+    again->load();
+    EXPECT_FALSE(again->action("MidiKar")->isChecked());
+}
+
 } // namespace
 } // namespace merovin

@@ -71,6 +71,7 @@ void MainForm::readSettingsFile() {
     player.setPlayRoll(option(StoredOption::PlayRoll));
     player.setPlayRandom(option(StoredOption::PlayRandom));
     commands.options.FolderSub = option(StoredOption::ScanSubFolder);
+    commands.options.MidiKar = option(StoredOption::MidiKar);
 }
 
 void MainForm::Form_Unload() {
@@ -85,6 +86,7 @@ void MainForm::Form_Unload() {
     set(StoredOption::PlayRoll, player.view().playRollChecked);
     set(StoredOption::PlayRandom, player.view().playRandomChecked);
     set(StoredOption::ScanSubFolder, commands.options.FolderSub);
+    set(StoredOption::MidiKar, commands.options.MidiKar);
     writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
     player.ReleaseMusic();
 }
@@ -134,6 +136,7 @@ void MainForm::bindMenuEntries() {
         {"File", [&add] { add.File_Click(); }},
         {"FolderAutoLoad", [&add] { add.FolderAutoLoad_Click(); }},
         {"AddScan", [&add] { add.AddScan_Click(); }},
+        {"MidiKar", [&add] { add.MidiKar_Click(); }},
         {"FileMove", [this] { move.FileMove_Click(); }},
         {"PlayList", [this] { playlist.PlayList_Click(); }},
         {"Close", [this] { Close_Click(); }},
@@ -159,6 +162,7 @@ void MainForm::bindMenuEntries() {
         {"FolderSub", [&options] { return options.FolderSub; }},
         {"FolderAutoLoad", [&options] { return options.FolderAutoLoad; }},
         {"AddScan", [&options] { return options.AddScan; }},
+        {"MidiKar", [&options] { return options.MidiKar; }},
         {"PlayRoll", [this] { return player.view().playRollChecked; }},
         {"PlayRandom", [this] { return player.view().playRandomChecked; }},
     };
