@@ -53,6 +53,8 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
             return HelpRequest{};
         } else if (arg == "-r" || arg == "--recursive") {
             parsed.recursive = true;
+        } else if (arg == "--only-mid-rmi") {
+            parsed.onlyMidRmi = true;
         } else if (const auto value = optionValue(args, i, "--format", missing)) {
             const auto format = formatNamed(*value);
             if (!format) {

@@ -11,6 +11,7 @@ enum class OutputFormat { Table, Csv, Jsonl };
 
 struct ScanArguments {
     bool recursive = false;
+    bool onlyMidRmi = false; // take .mid and .rmi files only, not .midi and .kar
     OutputFormat format = OutputFormat::Table;
     std::vector<std::string> paths;
     std::optional<std::string> codesFile; // a settings file whose custom codes are searched too
@@ -23,11 +24,12 @@ struct UsageError {
 struct HelpRequest {};
 
 inline constexpr const char* ScanUsage =
-    "usage: merovin-scan [-r] [--format table|csv|jsonl] [--codes SETTINGS_FILE] PATH...\n"
+    "usage: merovin-scan [-r] [--only-mid-rmi] [--format table|csv|jsonl] [--codes SETTINGS_FILE] PATH...\n"
+    "  --only-mid-rmi  take .mid and .rmi files only (by default .midi and .kar files too)\n"
     "  --codes  also search the custom codes kept in the program's settings file (section [Codes]);\n"
     "           each becomes a column after attr (table, csv) or a key of the object \"Custom\" (jsonl)\n";
 
-// merovin-scan [-r] [--format table|csv|jsonl] [--codes FILE] PATH... ("--format=X" and "--codes=FILE"
+// merovin-scan [-r] [--only-mid-rmi] [--format table|csv|jsonl] [--codes FILE] PATH... ("--format=X" and "--codes=FILE"
 // too; "--" ends the options).
 std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const std::vector<std::string>& args);
 

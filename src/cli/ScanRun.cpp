@@ -31,10 +31,13 @@ public:
     }
 
 private:
+    MidiNames midiNames() const { return m_arguments.onlyMidRmi ? MidiNames::MidRmi : MidiNames::All; }
+
     void walkFolder(const std::string& folder) {
         FolderWalkHooks hooks;
         hooks.keepGoing = [] { return true; };
         hooks.descend = [this] { return m_arguments.recursive; };
+        hooks.names = midiNames();
         hooks.onFile = [this](const std::string& path, bool listedRegular) { scan(path, false, listedRegular); };
         hooks.onError = [this](const std::string& path, int error) { report(path, "cannot read folder", error); };
         walkMidiFolder(folder, hooks);
@@ -46,7 +49,7 @@ private:
 
     void scan(const std::string& path, bool named, bool listedRegular) {
         ScanRecord record;
-        const int error = scanMidiFileReportingError(path, record, true, m_customCodes, listedRegular);
+        const int error = scanMidiFileReportingError(path, record, true, m_customCodes, listedRegular, midiNames());
         const bool notFound = record.CodeCount < 0 && error == 0;
         if (error != 0) {
             report(path, "cannot read", error);
