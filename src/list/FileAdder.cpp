@@ -15,15 +15,20 @@ namespace merovin {
 FileAdder::FileAdder(ListContext context, AddOptions& options) : m_context(context), m_options(options) {}
 
 void FileAdder::AddFileToList(const std::string& path, bool scan) {
+    addFile(path, scan, false);
+}
+
+void FileAdder::addFile(const std::string& path, bool scan, bool listedRegular) {
     ListModel& model = m_context.model;
     ScanRecord record;
-    ScanMidiFile(path, record, scan, model.customCodes(), midiNames());
+    scanMidiFileReportingError(path, record, scan, model.customCodes(), listedRegular, midiNames());
     int index = model.addRow(record.Path);
     if (index == 0) {
         index = model.findRow(record.Path);
     }
     model.writeScan(index, record);
-    if (FileExists(record.Path)) {
+    // A scanned record was made from the file itself, which was there: no second look-up.
+    if (record.CodeCount >= 0 || FileExists(record.Path)) {
         model.makeVisible(index);
     } else {
         model.removeRow(index);
@@ -54,7 +59,9 @@ void FileAdder::AddFolderFiles(std::string folder) {
     hooks.keepGoing = [&work] { return work.Busy; };
     hooks.descend = [this] { return m_options.FolderSub; };
     hooks.names = midiNames();
-    hooks.onFile = [this](const std::string& filePath, bool) { AddFileToList(filePath, scanOnAdd()); };
+    hooks.onFile = [this](const std::string& filePath, bool listedRegular) {
+        addFile(filePath, scanOnAdd(), listedRegular);
+    };
     // A folder that cannot be read is passed over; the walk goes on with the next one.
     hooks.onError = [](const std::string&, int) {};
     walkMidiFolder(folder, hooks);

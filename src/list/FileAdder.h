@@ -35,6 +35,10 @@ public:
     void setCountersChanged(std::function<void()> callback) { m_countersChanged = std::move(callback); }
 
 private:
+    // AddFileToList; listedRegular passes on what the folder walk learnt of the entry, which
+    // spares the scan a look-up by path (see FolderWalkHooks).
+    void addFile(const std::string& path, bool scan, bool listedRegular);
+
     ListContext m_context;
     AddOptions& m_options;
     std::string m_tipNow = "0";
