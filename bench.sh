@@ -11,4 +11,5 @@ for b in build/release/bench/*/merovin-bench-*; do
     [ -x "$b" ] || continue
     "$b" || status=1
 done
+bench/player/click-bench.sh || status=1
 exit $status

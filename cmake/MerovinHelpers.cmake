@@ -17,7 +17,7 @@ function(merovin_add_test name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE MEROVIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                               MEROVIN_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus")
+                                               MEROVIN_CORPUS_DIR="${PROJECT_SOURCE_DIR}/tests/data/corpus")
     add_test(NAME ${name} COMMAND ${name})
     set(env
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"

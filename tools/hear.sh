@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # tools/hear.sh OUT.wav [FILE]
-# Plays FILE (default: a song of ../shared/corpus) in the real window, the way a user does: the
+# Plays FILE (default: an 11-second song of the test files) in the real window, the way a user does: the
 # window loads the song's folder, the song's row is double-clicked with a real mouse event, and ten
 # seconds of what the program sends to the sound server are recorded into OUT.wav. Everything runs
 # in a private Xvfb display and a private PulseAudio server with a null sink, both stopped at the
@@ -9,13 +9,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 OUT.wav [FILE]" >&2; exit 2; }
 out=$(realpath -m "$1")
-song=$(realpath "${2:-$root/../shared/corpus/generaluser-gs/demo MIDIs/Jump!.mid}")
+song=$(realpath "${2:-$root/tests/data/corpus/freedoom/musics/d_fdmttl.mid}")
 [ -f "$song" ] || { echo "no such file: $song" >&2; exit 2; }
 program=${MEROVIN_PROGRAM:-$root/build/release/src/app/merovin}
 
 if [ -z "${MEROVIN_PROGRAM:-}" ]; then
     (cd "$root" && cmake --preset release -DMEROVIN_BENCH=OFF >/dev/null &&
-        cmake --build --preset release --target merovin >/dev/null)
+        cmake --build --preset release --target merovin >&2)
 fi
 
 work=$(mktemp -d)

@@ -7,10 +7,12 @@ PACKAGES=(
     # build
     cmake ninja-build g++ pkg-config clang-14 libclang-rt-14-dev clang-format
     # libraries
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libicu-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libicu-dev qt6-translations-l10n
     libfluidsynth-dev librtmidi-dev libjack-jackd2-dev libasound2-dev
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev
+    # checks of the desktop entry, the AppStream metadata and the .rmi type
+    desktop-file-utils appstream shared-mime-info
     # run time: SoundFont, CJK font, audio and MIDI servers for tests and tools
     fluid-soundfont-gm fonts-wqy-microhei jackd2 pulseaudio pulseaudio-utils sox
     xvfb xauth xdotool x11-apps imagemagick

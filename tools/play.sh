@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # tools/play.sh FILE OUT.wav
-# Plays FILE through the real engine's default output into a PulseAudio null sink (a server of
-# its own, started here and stopped at the end), records the sink's monitor into OUT.wav and
-# prints the recording's peak and RMS level in dBFS on the last line. Silence fails (exit 1).
+# Builds merovin-play in Release if needed (build output on standard error), plays FILE through the
+# real engine's default output into a PulseAudio null sink (a server of its own, started here and
+# stopped at the end), records the sink's monitor into OUT.wav and prints the recording's peak and
+# RMS level in dBFS on the last line. Silence fails (exit 1).
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 FILE OUT.wav" >&2; exit 2; }
 file=$1
 out=$2
+[ -f "$file" ] || { echo "no such file: $file" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${MEROVIN_PLAY_BUILD:-$root/build/debug}
-player=$(find "$build" -name merovin-play -type f -perm -u+x | head -1)
-[ -n "$player" ] || { echo "merovin-play is not built under $build" >&2; exit 2; }
+player=$root/build/release/src/platform/engine/merovin-play
+(cd "$root" && cmake --preset release -DMEROVIN_BENCH=OFF >/dev/null &&
+    cmake --build --preset release --target merovin-play >&2)
 
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime PULSE_RUNTIME_PATH=$runtime/pulse PULSE_SERVER=unix:$runtime/pulse/native
@@ -28,7 +30,7 @@ pactl set-default-sink merovin_null
 
 parec -d merovin_null.monitor --file-format=wav "$out" &
 recorder=$!
-ASAN_OPTIONS=detect_leaks=0 "$player" "$file"
+"$player" "$file"
 sleep 0.5
 kill "$recorder"
 wait "$recorder" 2>/dev/null || true

@@ -1,31 +1,42 @@
 #!/usr/bin/env bash
 # tools/screenshot.sh OUT.png [FOLDER]
-# Builds the program if needed, starts it under its own Xvfb display with its own settings folder
-# (the user's settings are never touched), lets it load FOLDER (default: ../shared/corpus) the way a
-# user does (auto-load of the default folder, sub-folders included, scanning on), waits until the
-# list stops changing, and saves a screenshot of the whole window.
+# Builds the program in Release if needed, starts it under its own Xvfb display with its own home and
+# settings folder (the user's settings are never touched), lets it load FOLDER the way a user does
+# (auto-load of the default folder, sub-folders included, scanning on), waits until the list stops
+# changing, and saves a screenshot of the whole window. Without FOLDER, the project's test songs are
+# copied into 音乐/MIDI of that temporary home, so the picture shows no path of this machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 OUT.png [FOLDER]" >&2; exit 2; }
 out=$(realpath -m "$1")
-folder=$(realpath "${2:-$root/../shared/corpus}")
 program=${MEROVIN_PROGRAM:-$root/build/release/src/app/merovin}
 
 if [ -z "${MEROVIN_PROGRAM:-}" ]; then
     (cd "$root" && cmake --preset release -DMEROVIN_BENCH=OFF >/dev/null &&
-        cmake --build --preset release --target merovin >/dev/null)
+        cmake --build --preset release --target merovin >&2)
 fi
 
 work=$(mktemp -d)
 display=""
 xvfb_pid=""
 app_pid=""
+# Keeps the script's own exit status: the ended processes' statuses (143) are not ours.
 cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    local status=$?
+    [ -n "$app_pid" ] && { kill "$app_pid" && wait "$app_pid"; } 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" && wait "$xvfb_pid"; } 2>/dev/null || true
     rm -rf "$work"
+    return "$status"
 }
 trap cleanup EXIT
+
+if [ $# -ge 2 ]; then
+    folder=$(realpath "$2")
+else
+    folder=$work/音乐/MIDI
+    mkdir -p "$folder"
+    cp -r "$root/tests/data/corpus/." "$folder/"
+fi
 
 cat >"$work/Quillet.ini" <<INI
 [Settings]
@@ -34,9 +45,9 @@ AutoLoad=True
 AddNonScan=False
 ScanSubFolder=True
 [Cols]
-col1=230
-col2=110
-col3=150
+col1=200
+col2=230
+col3=120
 col4=50
 col15=60
 col16=70
@@ -51,7 +62,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 display=":$(head -n 1 "$work/display")"
 
-DISPLAY=$display MEROVIN_HOME=$work XDG_RUNTIME_DIR=$work "$program" >"$work/program.log" 2>&1 &
+DISPLAY=$display HOME=$work MEROVIN_HOME=$work XDG_RUNTIME_DIR=$work \
+    "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 
 window=""

@@ -13,7 +13,7 @@ namespace {
 constexpr int FilesPerFolder = 100;
 
 std::size_t fileSize(BenchRandom& random, BenchFileSizes sizes) {
-    if (sizes == BenchFileSizes::Small) {
+    if (sizes == BenchFileSizes::Tiny) {
         return 500 + random.below(1'500);
     }
     if (random.below(100) == 0) {
@@ -41,8 +41,8 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 
 BenchTreeStats makeBenchTree(const std::string& dir, int files, unsigned seed, BenchFileSizes sizes) {
     const std::filesystem::path root(dir);
-    const auto marker = root / ("made-" + std::to_string(files) + "-" + std::to_string(seed) +
-                                (sizes == BenchFileSizes::Small ? "-small" : ""));
+    const std::string kind = sizes == BenchFileSizes::Tiny ? "tiny-" : "";
+    const auto marker = root / ("made-" + kind + std::to_string(files) + "-" + std::to_string(seed));
     BenchTreeStats stats{files, 0};
     if (std::ifstream(marker) >> stats.bytes) {
         return stats;

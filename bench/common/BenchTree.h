@@ -10,10 +10,9 @@ struct BenchTreeStats {
     std::int64_t bytes = 0; // their total size
 };
 
-// How large the files of a tree are.
 enum class BenchFileSizes {
-    Mixed, // most 5-80 KB, about one in a hundred up to 2 MB
-    Small, // 0.5-2 KB, as a collection of short ringtone-sized songs
+    Typical, // most 5-80 KB, about one in a hundred up to 2 MB
+    Tiny,    // 0.5-2 KB each: a collection where opening files costs more than reading them
 };
 
 // Writes a deterministic tree of files MIDI-named files (and a few others) under dir, the same
@@ -21,6 +20,6 @@ enum class BenchFileSizes {
 // files mixed in, spread over nested folders. A tree already made with the same arguments is
 // kept as it is.
 BenchTreeStats makeBenchTree(const std::string& dir, int files, unsigned seed,
-                             BenchFileSizes sizes = BenchFileSizes::Mixed);
+                             BenchFileSizes sizes = BenchFileSizes::Typical);
 
 } // namespace merovin::bench

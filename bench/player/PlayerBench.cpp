@@ -97,9 +97,7 @@ void dispatchLateness() {
 
 void firstNote(const std::string& songPath) {
     sharedSoundFont(DefaultSoundFontPath);
-    FluidSynthOptions options;
-    options.audioDrivers = {"file"};
-    options.driverSettings = {{"audio.file.name", "/dev/null"}};
+    const FluidSynthOptions options;
     std::vector<double> rounds;
     for (int round = 0; round < 7; ++round) {
         const auto start = Clock::now();

@@ -1,89 +1,78 @@
-// Scanning a tree of typical MIDI files against the floor of merely opening and reading them,
-// both from the page cache: rounds alternate the two sides and the median ratio is reported.
+// Scanning trees of MIDI files against the floor of merely opening and reading them, all from the
+// page cache: on one thread, and through the parallel scan with its default number of scanners.
+// Rounds alternate the sides and the median ratio is reported.
 #include "common/BenchTree.h"
-#include "platform/fs/FolderWalk.h"
-#include "platform/fs/RegularFile.h"
-#include "scan/ScanMidiFile.h"
+#include "pipeline/WorkerCount.h"
+#include "scan/ScanTiming.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace merovin::bench;
+
 constexpr int TreeFiles = 20'000;
 constexpr unsigned TreeSeed = 1;
 constexpr int Rounds = 7;
 
-merovin::FolderWalkHooks walkHooks(std::function<void(const std::string&, bool)> onFile) {
-    return {[] { return true; }, [] { return true; }, std::move(onFile),
-            [](const std::string& folder, int) {
-                std::fprintf(stderr, "bench: cannot read %s\n", folder.c_str());
-                std::exit(1);
-            }};
-}
+struct Figures {
+    std::vector<double> reads, twoThreadReads, scans, parallelScans;
+    std::vector<double> scanRatios, parallelRatios, twoThreadRatios;
+};
 
-std::vector<std::string> listFiles(const std::string& root) {
-    std::vector<std::string> files;
-    merovin::walkMidiFolder(root, walkHooks([&](const std::string& path, bool) { files.push_back(path); }));
-    return files;
-}
-
-// What merovin-scan does for a folder, without the output: walk and scan.
-double scanTree(const std::string& root, std::int64_t& checksum) {
-    const auto start = Clock::now();
-    merovin::ScanRecord record;
-    merovin::walkMidiFolder(root, walkHooks([&](const std::string& path, bool listedRegular) {
-                                merovin::scanMidiFileReportingError(path, record, true, {}, listedRegular);
-                                checksum += record.MusicSize + record.CodeCount;
-                            }));
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The buffer lives across rounds, as the scanner's does, so that neither side pays for growing one.
-double readFiles(const std::vector<std::string>& files, std::vector<unsigned char>& buffer, std::int64_t& checksum) {
-    const auto start = Clock::now();
-    for (const auto& path : files) {
-        merovin::RegularFile file;
-        std::size_t length = 0;
-        if (file.open(path) == 0 && file.readAll(buffer, length) == 0) {
-            checksum += static_cast<std::int64_t>(length) + (length > 0 ? buffer[length - 1] : 0);
-        }
+Figures measure(const std::string& root, const std::vector<std::string>& files, std::int64_t& checksum) {
+    const unsigned workers = merovin::onlineProcessors();
+    readFiles(files, 1, checksum); // into the page cache
+    parallelScanTree(root, workers, checksum);
+    Figures f;
+    for (int round = 0; round < Rounds; ++round) {
+        f.reads.push_back(readFiles(files, 1, checksum));
+        f.parallelScans.push_back(parallelScanTree(root, workers, checksum));
+        f.twoThreadReads.push_back(readFiles(files, 2, checksum));
+        f.parallelRatios.push_back(f.parallelScans.back() / f.reads.back());
+        f.twoThreadRatios.push_back(f.twoThreadReads.back() / f.reads.back());
+        f.scans.push_back(scanTree(root, checksum));
+        f.scanRatios.push_back(f.scans.back() / f.reads.back());
     }
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return f;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+void printParallel(const std::string& name, const Figures& f, double goal) {
+    std::printf("bench: %s.read_floor_2threads_x_read_floor %.2f ratio goal: -\n", name.c_str(),
+                median(f.twoThreadRatios));
+    std::printf("bench: %s.parallel_x_read_floor %.2f ratio goal: <=%.1f\n", name.c_str(), median(f.parallelRatios),
+                goal);
+    noteBusyMachine(name + ".parallel_x_read_floor", median(f.twoThreadRatios), goal);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string root =
-        argc > 1 ? argv[1] : (std::filesystem::temp_directory_path() / "merovin-bench-tree").string();
-    const auto stats = merovin::bench::makeBenchTree(root, TreeFiles, TreeSeed);
-    const auto files = listFiles(root);
+    const std::string root = argc > 1 ? argv[1] : benchTreeFolder("merovin-bench-tree");
+    const std::string tinyRoot = argc > 2 ? argv[2] : benchTreeFolder("merovin-bench-tiny-tree");
+    const auto stats = makeBenchTree(root, TreeFiles, TreeSeed);
+    const auto tinyStats = makeBenchTree(tinyRoot, TreeFiles, TreeSeed, BenchFileSizes::Tiny);
     std::int64_t checksum = 0;
-    std::vector<unsigned char> buffer;
-    readFiles(files, buffer, checksum); // into the page cache
-    scanTree(root, checksum);
-    std::vector<double> reads, scans, ratios;
-    for (int round = 0; round < Rounds; ++round) {
-        reads.push_back(readFiles(files, buffer, checksum));
-        scans.push_back(scanTree(root, checksum));
-        ratios.push_back(scans.back() / reads.back());
-    }
+
+    const auto files = listFiles(root);
+    const auto typical = measure(root, files, checksum);
     std::printf("bench: scan.tree20k.files %zu files goal: %d\n", files.size(), stats.files);
     std::printf("bench: scan.tree20k.megabytes %.0f MB goal: -\n", static_cast<double>(stats.bytes) / 1e6);
-    std::printf("bench: scan.tree20k.read_floor %.0f ms goal: -\n", median(reads));
-    std::printf("bench: scan.tree20k.scan %.0f ms goal: -\n", median(scans));
-    std::printf("bench: scan.tree20k.x_read_floor %.2f ratio goal: <=1.3\n", median(ratios));
+    std::printf("bench: scan.tree20k.read_floor %.0f ms goal: -\n", median(typical.reads));
+    std::printf("bench: scan.tree20k.scan %.0f ms goal: -\n", median(typical.scans));
+    std::printf("bench: scan.tree20k.x_read_floor %.2f ratio goal: <=1.3\n", median(typical.scanRatios));
+    std::printf("bench: scan.tree20k.parallel %.0f ms goal: -\n", median(typical.parallelScans));
+    printParallel("scan.tree20k", typical, 0.8);
+
+    const auto tinyFiles = listFiles(tinyRoot);
+    const auto tiny = measure(tinyRoot, tinyFiles, checksum);
+    std::printf("bench: scan.tinytree20k.megabytes %.0f MB goal: -\n", static_cast<double>(tinyStats.bytes) / 1e6);
+    std::printf("bench: scan.tinytree20k.read_floor %.0f ms goal: -\n", median(tiny.reads));
+    std::printf("bench: scan.tinytree20k.scan %.0f ms goal: -\n", median(tiny.scans));
+    std::printf("bench: scan.tinytree20k.x_read_floor %.2f ratio goal: -\n", median(tiny.scanRatios));
+    std::printf("bench: scan.tinytree20k.parallel %.0f ms goal: -\n", median(tiny.parallelScans));
+    printParallel("scan.tinytree20k", tiny, 1.0);
     return checksum == 0 ? 1 : 0;
 }

@@ -70,7 +70,8 @@ int runLoadChild(int argc, char** argv, const std::string& folder) {
     StillClock clock;
     LoadFigures figures;
     {
-        MainWindow window(WindowServices{engine, dialogs, clock, home, settings, [](const std::string&) {}});
+        MainWindow window(WindowServices{engine, dialogs, clock, home, settings,
+                                         [](const std::string&) { return true; }, timeOfDayRandom, std::string()});
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = processorSeconds();
         window.load();

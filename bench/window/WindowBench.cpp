@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     const auto temp = std::filesystem::temp_directory_path();
     // Generated once and kept for the next run, never inside the source tree.
     const std::string tree = argc > 1 ? argv[1] : (temp / "merovin-bench-small100k").string();
-    merovin::bench::makeBenchTree(tree, TreeFiles, TreeSeed, merovin::bench::BenchFileSizes::Small);
+    merovin::bench::makeBenchTree(tree, TreeFiles, TreeSeed, merovin::bench::BenchFileSizes::Tiny);
     const auto scratch = temp / "merovin-bench-window";
     const auto empty = scratch / "empty";
     std::filesystem::create_directories(empty);

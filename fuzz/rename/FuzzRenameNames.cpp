@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed.pattern)
         return parsed.error.empty() ? (std::abort(), 0) : 0;
     std::vector<merovin::RenameSource> sources = {{"/music/old name.mid", title, "old name.mid", 42}};
-    merovin::PlannedRename entry = merovin::planRenames(*parsed.pattern, sources)[0];
+    merovin::PlannedRename entry =
+        merovin::planRenames(*parsed.pattern, sources, [](const std::string&) { return false; })[0];
     std::string_view name = entry.newName;
     if (entry.newKey != "/music/" + entry.newName || name.size() > merovin::kMaxFileNameBytes ||
         holdsForbiddenByte(name) || !name.ends_with(".mid") || name.starts_with(".") || name.starts_with(" "))

@@ -3,11 +3,11 @@
 #include "codes/CodeProfile.h"
 #include "codes/CustomCode.h"
 #include "list/ListColumns.h"
-#include "platform/settings/AtomicFile.h"
+#include "platform/fs/ReadRegularFile.h"
 #include "platform/settings/PrivateProfile.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cstring>
 
 namespace merovin {
 
@@ -49,15 +49,29 @@ std::string readCode(const std::string& value, std::vector<std::string>& takenNa
     return {};
 }
 
+// A FIFO, a device or a huge file is refused before it is read, so the run neither waits for a
+// writer nor fills its memory.
+std::string readableProblem(const std::string& path) {
+    std::string bytes;
+    switch (const int error = readRegularFile(path, ProfileSizeCap, bytes)) {
+    case 0:
+        return {};
+    case EISDIR:
+        return "a folder, not a settings file";
+    case NotARegularFile:
+        return "not a regular file (a FIFO or a device), not a settings file";
+    case EFBIG:
+        return "larger than " + std::to_string(ProfileSizeCap >> 20) + " MiB, not a settings file";
+    default:
+        return std::string("cannot read the file: ") + std::strerror(error);
+    }
+}
+
 } // namespace
 
 CodesFile readCodesFile(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return failure("a folder, not a settings file");
-    }
-    if (!readWholeFile(path)) {
-        return failure("cannot read the file");
+    if (std::string error = readableProblem(path); !error.empty()) {
+        return failure(std::move(error));
     }
     const PrivateProfile profile(path);
     if (profile.readInt(CodesSection, CodeCountKey, -1) < 0) {

@@ -5,6 +5,7 @@
 #include "cli/TextEscapes.h"
 #include "scan/PathText.h"
 #include "scan/SystemCodes.h"
+#include "scan/TextCodec.h"
 #include "scan/TitleText.h"
 
 #include <vector>
@@ -38,68 +39,121 @@ bool rightAligned(std::size_t column) {
     return column < ListCellCount && ListCellColumns[column].rightAligned;
 }
 
+// The list's text of a native name or folder as a CSV field; only a name that is not UTF-8
+// needs a converted copy.
+void appendDisplayField(std::string& out, std::string_view bytes) {
+    if (isValidUtf8(bytes)) {
+        appendCsvField(out, bytes);
+    } else {
+        appendCsvField(out, displayText(bytes));
+    }
+}
+
 class JsonlWriter : public RecordWriter {
 public:
-    JsonlWriter(std::ostream& out, std::vector<std::string> codeNames)
-        : m_out(out), m_codeNames(std::move(codeNames)) {}
+    JsonlWriter(OutputBuffer& out, std::vector<std::string> codeNames)
+        : RecordWriter(out), m_codeNames(std::move(codeNames)) {}
 
     void write(const ScanRecord& r) override {
-        m_out << "{\"Path\":" << jsonString(r.Path) << ",\"Title\":" << jsonString(titleText(r.TitleBytes))
-              << ",\"MusicSize\":" << r.MusicSize << ",\"FileSize\":" << r.FileSize
-              << ",\"Attributes\":" << jsonString(r.Attributes) << ",\"CodeCount\":" << r.CodeCount << ",\"Found\":{";
+        std::string& out = m_out.text();
+        out += "{\"Path\":";
+        appendJsonString(out, r.Path);
+        out += ",\"Title\":";
+        appendJsonString(out, titleText(r.TitleBytes));
+        out += ",\"MusicSize\":";
+        appendNumber(out, r.MusicSize);
+        out += ",\"FileSize\":";
+        appendNumber(out, r.FileSize);
+        out += ",\"Attributes\":";
+        appendJsonString(out, r.Attributes);
+        out += ",\"CodeCount\":";
+        appendNumber(out, r.CodeCount);
+        out += ",\"Found\":{";
         for (std::size_t i = 0; i < SystemCodeCount; ++i) {
-            m_out << (i == 0 ? "\"" : ",\"") << SystemCodeKeys[i] << "\":" << (r.Found[i] ? "true" : "false");
+            out += i == 0 ? "\"" : ",\"";
+            out += SystemCodeKeys[i];
+            out += r.Found[i] ? "\":true" : "\":false";
         }
-        m_out << "}";
-        writeCustom(r);
-        m_out << "}\n";
+        out += '}';
+        writeCustom(out, r);
+        out += "}\n";
+        m_out.recordDone();
     }
-    void finish() override { m_out.flush(); }
 
 private:
-    void writeCustom(const ScanRecord& r) {
+    void writeCustom(std::string& out, const ScanRecord& r) const {
         if (m_codeNames.empty()) {
             return;
         }
-        m_out << ",\"Custom\":{";
+        out += ",\"Custom\":{";
         for (std::size_t i = 0; i < m_codeNames.size(); ++i) {
             const bool found = i < r.CustomFound.size() && r.CustomFound[i];
-            m_out << (i == 0 ? "" : ",") << jsonString(m_codeNames[i]) << ":" << (found ? "true" : "false");
+            out += i == 0 ? "" : ",";
+            appendJsonString(out, m_codeNames[i]);
+            out += found ? ":true" : ":false";
         }
-        m_out << "}";
+        out += '}';
     }
 
-    std::ostream& m_out;
     std::vector<std::string> m_codeNames;
 };
 
+// The list's cells written straight into the output, the same texts listCells gives.
 class CsvWriter : public RecordWriter {
 public:
-    CsvWriter(std::ostream& out, const std::vector<std::string>& codeNames)
-        : m_out(out), m_codeCount(codeNames.size()) {
-        writeRow(headerCells(codeNames, false));
+    CsvWriter(OutputBuffer& out, const std::vector<std::string>& codeNames)
+        : RecordWriter(out), m_codeCount(codeNames.size()) {
+        const auto header = headerCells(codeNames, false);
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            m_out.text() += i == 0 ? "" : ",";
+            appendCsvField(m_out.text(), header[i]);
+        }
+        m_out.text() += "\r\n";
     }
 
-    void write(const ScanRecord& record) override { writeRow(rowCells(record, m_codeCount)); }
-    void finish() override { m_out.flush(); }
+    void write(const ScanRecord& r) override {
+        std::string& out = m_out.text();
+        const std::string_view path = r.Path;
+        const auto slash = path.rfind(FolderSeparator);
+        const auto nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+        appendDisplayField(out, path.substr(nameStart));
+        out += ',';
+        appendDisplayField(out, path.substr(0, nameStart));
+        out += ',';
+        appendCsvField(out, titleText(r.TitleBytes));
+        out += r.CodeCount < 0 ? ",未测" : (r.CodeCount == 0 ? ",★" : ",");
+        for (std::size_t i = 0; i < SystemCodeCount; ++i) {
+            out += r.CodeCount >= 0 && r.Found[i] ? ",★" : ",";
+        }
+        appendSize(out, r.CodeCount < 0 ? 0 : r.MusicSize);
+        appendSize(out, r.CodeCount < 0 ? 0 : r.FileSize);
+        out += ',';
+        if (r.CodeCount >= 0) {
+            appendCsvField(out, r.Attributes);
+        }
+        for (std::size_t code = 0; code < m_codeCount; ++code) {
+            out += code < r.CustomFound.size() && r.CustomFound[code] ? ",★" : ",";
+        }
+        out += "\r\n";
+        m_out.recordDone();
+    }
 
 private:
-    void writeRow(const Row& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            m_out << (i == 0 ? "" : ",") << csvField(cells[i]);
+    static void appendSize(std::string& out, std::int64_t size) {
+        out += ',';
+        if (size > 0) {
+            appendNumber(out, size);
         }
-        m_out << "\r\n";
     }
 
-    std::ostream& m_out;
     std::size_t m_codeCount;
 };
 
 // Rows are kept until the end so that every column can be as wide as its widest cell.
 class TableWriter : public RecordWriter {
 public:
-    TableWriter(std::ostream& out, const std::vector<std::string>& codeNames)
-        : m_out(out), m_codeCount(codeNames.size()) {
+    TableWriter(OutputBuffer& out, const std::vector<std::string>& codeNames)
+        : RecordWriter(out), m_codeCount(codeNames.size()) {
         Row header = headerCells(codeNames, true);
         for (auto& cell : header) {
             cell = terminalText(cell);
@@ -124,6 +178,7 @@ public:
         }
         for (const auto& row : m_rows) {
             writeRow(row, widths);
+            m_out.recordDone();
         }
         m_out.flush();
     }
@@ -137,17 +192,17 @@ private:
             line += rightAligned(i) ? padding + row[i] : row[i] + padding;
         }
         line.erase(line.find_last_not_of(' ') + 1);
-        m_out << line << '\n';
+        m_out.text() += line;
+        m_out.text() += '\n';
     }
 
-    std::ostream& m_out;
     std::size_t m_codeCount;
     std::vector<Row> m_rows;
 };
 
 } // namespace
 
-std::unique_ptr<RecordWriter> makeRecordWriter(OutputFormat format, std::ostream& out,
+std::unique_ptr<RecordWriter> makeRecordWriter(OutputFormat format, OutputBuffer& out,
                                                std::vector<std::string> codeNames) {
     switch (format) {
     case OutputFormat::Csv:

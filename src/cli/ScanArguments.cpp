@@ -37,6 +37,24 @@ std::optional<std::string> optionValue(const std::vector<std::string>& args, std
     return args[++i];
 }
 
+// The value of "-jN", "-j N", "--jobs=N" or "--jobs N", as optionValue does for the others.
+std::optional<std::string> jobsValue(const std::vector<std::string>& args, std::size_t& i, bool& missing) {
+    const auto& arg = args[i];
+    if (arg.size() > 2 && arg.rfind("-j", 0) == 0) {
+        return arg.substr(2);
+    }
+    return arg == "-j" ? optionValue(args, i, "-j", missing) : optionValue(args, i, "--jobs", missing);
+}
+
+// A count of threads: digits only, 1 to 1024.
+std::optional<unsigned> jobCount(const std::string& text) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const auto count = static_cast<unsigned>(std::stoul(text));
+    return count >= 1 && count <= 1024 ? std::optional(count) : std::nullopt;
+}
+
 } // namespace
 
 std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const std::vector<std::string>& args) {
@@ -55,6 +73,14 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
             parsed.recursive = true;
         } else if (arg == "--only-mid-rmi") {
             parsed.onlyMidRmi = true;
+        } else if (const auto jobs = jobsValue(args, i, missing)) {
+            const auto count = jobCount(*jobs);
+            if (!count) {
+                return UsageError{"-j needs a number of threads from 1 to 1024, not '" + *jobs + "'"};
+            }
+            parsed.jobs = *count;
+        } else if (missing) {
+            return UsageError{"-j needs a number of threads from 1 to 1024"};
         } else if (const auto value = optionValue(args, i, "--format", missing)) {
             const auto format = formatNamed(*value);
             if (!format) {

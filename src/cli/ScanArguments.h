@@ -15,6 +15,7 @@ struct ScanArguments {
     OutputFormat format = OutputFormat::Table;
     std::vector<std::string> paths;
     std::optional<std::string> codesFile; // a settings file whose custom codes are searched too
+    unsigned jobs = 0;                    // scanner threads; 0 for one per online processor
 };
 
 struct UsageError {
@@ -24,13 +25,14 @@ struct UsageError {
 struct HelpRequest {};
 
 inline constexpr const char* ScanUsage =
-    "usage: merovin-scan [-r] [--only-mid-rmi] [--format table|csv|jsonl] [--codes SETTINGS_FILE] PATH...\n"
+    "usage: merovin-scan [-r] [-j N] [--only-mid-rmi] [--format table|csv|jsonl] [--codes SETTINGS_FILE] PATH...\n"
+    "  -j N     scan with N threads (default: one per processor); the output is the same for any N\n"
     "  --only-mid-rmi  take .mid and .rmi files only (by default .midi and .kar files too)\n"
     "  --codes  also search the custom codes kept in the program's settings file (section [Codes]);\n"
     "           each becomes a column after attr (table, csv) or a key of the object \"Custom\" (jsonl)\n";
 
-// merovin-scan [-r] [--only-mid-rmi] [--format table|csv|jsonl] [--codes FILE] PATH... ("--format=X" and "--codes=FILE"
-// too; "--" ends the options).
+// merovin-scan [-r] [-j N] [--only-mid-rmi] [--format table|csv|jsonl] [--codes FILE] PATH... ("-jN",
+// "--jobs N", "--jobs=N", "--format=X" and "--codes=FILE" too; "--" ends the options).
 std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const std::vector<std::string>& args);
 
 } // namespace merovin

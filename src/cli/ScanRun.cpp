@@ -1,8 +1,8 @@
 #include "cli/ScanRun.h"
 
+#include "pipeline/ParallelScan.h"
+#include "pipeline/WorkerCount.h"
 #include "platform/fs/FileExists.h"
-#include "platform/fs/FolderWalk.h"
-#include "scan/ScanMidiFile.h"
 #include "scan/TextCodec.h"
 
 #include <cerrno>
@@ -16,63 +16,72 @@ namespace {
 class ScanRun {
 public:
     ScanRun(const ScanArguments& arguments, RecordWriter& writer, std::ostream& err, ScanSummary& summary,
-            ProgressLine* progress, std::span<const CustomCode> customCodes)
-        : m_arguments(arguments), m_writer(writer), m_err(err), m_summary(summary), m_progress(progress),
-          m_customCodes(customCodes) {}
+            ProgressLine* progress)
+        : m_arguments(arguments), m_writer(writer), m_err(err), m_summary(summary), m_progress(progress) {}
 
-    int run() {
+    int run(std::span<const CustomCode> customCodes) {
+        ParallelScanSettings settings;
+        settings.workers = m_arguments.jobs == 0 ? onlineProcessors() : m_arguments.jobs;
+        settings.customCodes.assign(customCodes.begin(), customCodes.end());
+        settings.descend = m_arguments.recursive;
+        settings.names = m_arguments.onlyMidRmi ? MidiNames::MidRmi : MidiNames::All;
+        std::vector<ScanRoot> roots;
         for (const auto& path : m_arguments.paths) {
-            FolderExists(path) ? walkFolder(path) : scanNamedFile(path);
+            roots.push_back({path, FolderExists(path)});
         }
+        ParallelScan(std::move(settings)).run(roots, [this](const ScanEvent& event) { return step(event); });
         if (m_progress != nullptr) {
             m_progress->clear();
         }
-        return m_failed ? 1 : 0;
+        if (m_writer.error() != 0) {
+            return ScanOutputFailed;
+        }
+        return m_failed ? ScanIncomplete : ScanComplete;
     }
 
 private:
-    MidiNames midiNames() const { return m_arguments.onlyMidRmi ? MidiNames::MidRmi : MidiNames::All; }
-
-    void walkFolder(const std::string& folder) {
-        FolderWalkHooks hooks;
-        hooks.keepGoing = [] { return true; };
-        hooks.descend = [this] { return m_arguments.recursive; };
-        hooks.names = midiNames();
-        hooks.onFile = [this](const std::string& path, bool listedRegular) { scan(path, false, listedRegular); };
-        hooks.onError = [this](const std::string& path, int error) { report(path, "cannot read folder", error); };
-        walkMidiFolder(folder, hooks);
+    bool step(const ScanEvent& event) {
+        if (event.kind == ScanEvent::Kind::UnreadableFolder) {
+            report(event.path, "cannot read folder", event.error);
+        } else if (event.kind == ScanEvent::Kind::File) {
+            file(event);
+        }
+        return m_writer.error() == 0;
     }
 
     // A file named on the command line always gives a record, found or not; a walked file that
     // is not found (hidden, not a regular file, a dangling link) gives none, as the list drops it.
-    void scanNamedFile(const std::string& path) { scan(path, true, false); }
-
-    void scan(const std::string& path, bool named, bool listedRegular) {
-        ScanRecord record;
-        const int error = scanMidiFileReportingError(path, record, true, m_customCodes, listedRegular, midiNames());
-        const bool notFound = record.CodeCount < 0 && error == 0;
-        if (error != 0) {
-            report(path, "cannot read", error);
-        } else if (notFound && named) {
-            reportNotFound(path);
+    void file(const ScanEvent& event) {
+        if (event.error != 0) {
+            report(event.path, "cannot read", event.error);
+        } else if (!event.found && event.named) {
+            reportNotFound(event.path);
         }
-        if (notFound && !named) {
+        if (!event.found && !event.named) {
             return;
         }
-        m_writer.write(record);
-        m_summary.add(record);
+        m_writer.write(*event.record);
+        m_summary.add(*event.record);
         if (m_progress != nullptr) {
             m_progress->update(m_summary.scanned, m_summary.bytes, ProgressLine::Clock::now());
         }
     }
 
-    void reportNotFound(const std::string& path) {
+    // What stops the path being seen: nothing there, a folder on the way the user may not enter,
+    // or an entry that is there but is no visible regular file.
+    void reportNotFound(std::string_view path) {
         struct stat info {};
-        const bool present = ::lstat(path.c_str(), &info) == 0;
-        report(path, present ? "not a visible regular file" : "not found", present ? 0 : ENOENT);
+        const std::string name(path);
+        if (::lstat(name.c_str(), &info) != 0) {
+            const int error = errno;
+            const bool missing = error == ENOENT || error == ENOTDIR;
+            report(path, missing ? "not found" : "cannot read", missing ? ENOENT : error);
+        } else {
+            report(path, "not a visible regular file", 0);
+        }
     }
 
-    void report(const std::string& path, const char* what, int error) {
+    void report(std::string_view path, const char* what, int error) {
         if (m_progress != nullptr) {
             m_progress->clear();
         }
@@ -89,7 +98,6 @@ private:
     std::ostream& m_err;
     ScanSummary& m_summary;
     ProgressLine* m_progress;
-    std::span<const CustomCode> m_customCodes;
     bool m_failed = false;
 };
 
@@ -97,7 +105,7 @@ private:
 
 int runScan(const ScanArguments& arguments, RecordWriter& writer, std::ostream& err, ScanSummary& summary,
             ProgressLine* progress, std::span<const CustomCode> customCodes) {
-    return ScanRun(arguments, writer, err, summary, progress, customCodes).run();
+    return ScanRun(arguments, writer, err, summary, progress).run(customCodes);
 }
 
 } // namespace merovin

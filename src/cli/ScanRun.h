@@ -11,9 +11,14 @@
 
 namespace merovin {
 
-// Scans every PATH in order, writing one record per file; problems go to err. Returns the
-// exit status: 0 when everything was scanned, 1 when anything was missing or unreadable.
-// customCodes are searched in every file besides the built-in codes.
+// Exit statuses of a run.
+inline constexpr int ScanComplete = 0;
+inline constexpr int ScanIncomplete = 1;   // something was missing or unreadable
+inline constexpr int ScanOutputFailed = 2; // the records could not be written
+
+// Scans every PATH in order with the arguments' scanner threads, writing one record per file in
+// walk order whatever their number; problems go to err. Ends early when the output cannot be
+// written. customCodes are searched in every file besides the built-in codes.
 int runScan(const ScanArguments& arguments, RecordWriter& writer, std::ostream& err, ScanSummary& summary,
             ProgressLine* progress, std::span<const CustomCode> customCodes = {});
 

@@ -57,9 +57,19 @@ void appendJsonCharacter(std::string& out, char32_t c, std::string_view sequence
 
 } // namespace
 
-std::string jsonString(std::string_view bytes) {
-    std::string out = "\"";
+void appendJsonString(std::string& out, std::string_view bytes) {
+    out += '"';
     for (std::size_t i = 0; i < bytes.size();) {
+        // Plain ASCII, the most of any path or title, goes in one piece.
+        std::size_t plain = i;
+        while (plain < bytes.size() && bytes[plain] >= 0x20 && bytes[plain] != '"' && bytes[plain] != '\\') {
+            ++plain;
+        }
+        out.append(bytes.data() + i, plain - i);
+        i = plain;
+        if (i == bytes.size()) {
+            break;
+        }
         const auto length = utf8SequenceLength(bytes, i);
         if (length == 0) {
             out += hexEscape("\\udc%02x", static_cast<unsigned char>(bytes[i]));
@@ -69,7 +79,13 @@ std::string jsonString(std::string_view bytes) {
         appendJsonCharacter(out, utf8CodePointAt(bytes, i, length), bytes.substr(i, length));
         i += length;
     }
-    return out + "\"";
+    out += '"';
+}
+
+std::string jsonString(std::string_view bytes) {
+    std::string out;
+    appendJsonString(out, bytes);
+    return out;
 }
 
 std::string terminalText(std::string_view utf8) {
@@ -88,15 +104,25 @@ std::string terminalText(std::string_view utf8) {
     return out;
 }
 
-std::string csvField(std::string_view text) {
+void appendCsvField(std::string& out, std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
+        out += text;
+        return;
     }
-    std::string out = "\"";
+    out += '"';
     for (const char c : text) {
-        out += c == '"' ? "\"\"" : std::string(1, c);
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
     }
-    return out + "\"";
+    out += '"';
+}
+
+std::string csvField(std::string_view text) {
+    std::string out;
+    appendCsvField(out, text);
+    return out;
 }
 
 } // namespace merovin

@@ -1,4 +1,5 @@
 #include "cli/CodesFile.h"
+#include "cli/OutputBuffer.h"
 #include "cli/ProgressLine.h"
 #include "cli/RecordWriters.h"
 #include "cli/ScanArguments.h"
@@ -6,6 +7,7 @@
 #include "cli/ScanSummary.h"
 #include "scan/TextCodec.h"
 
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <unistd.h>
@@ -21,10 +23,16 @@ int scanWith(const merovin::ScanArguments& arguments, const std::vector<merovin:
     for (const auto& code : codes) {
         codeNames.push_back(code.name);
     }
-    const auto writer = merovin::makeRecordWriter(arguments.format, std::cout, codeNames);
+    merovin::FileDescriptorSink standardOutput(STDOUT_FILENO);
+    merovin::OutputBuffer output(standardOutput);
+    const auto writer = merovin::makeRecordWriter(arguments.format, output, codeNames);
     merovin::ScanSummary summary(codeNames);
-    const int status = merovin::runScan(arguments, *writer, std::cerr, summary, progress ? &*progress : nullptr, codes);
+    int status = merovin::runScan(arguments, *writer, std::cerr, summary, progress ? &*progress : nullptr, codes);
     writer->finish();
+    if (writer->error() != 0) {
+        std::cerr << "merovin-scan: cannot write the output: " << std::strerror(writer->error()) << '\n';
+        status = merovin::ScanOutputFailed;
+    }
     summary.print(std::cerr);
     return status;
 }

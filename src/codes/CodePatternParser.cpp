@@ -82,6 +82,18 @@ std::string checkFrame(const CodeSignature& signature) {
     return {};
 }
 
+// Says what the second byte holds against what follows it. A pattern copied without its length
+// byte (F0 41 ...) is common, so inserting one is suggested when that alone makes it valid;
+// changing the byte would lose what it stands for.
+std::string lengthByteError(std::uint8_t second, std::size_t after) {
+    std::string error = "第 2 个字节是 " + hexByte(second) + "，但其后有 " + std::to_string(after) + " 个字节（含 F7）";
+    const std::size_t inserted = after + 1;
+    if (inserted + 2 <= kMaxCodeBytes)
+        error += "；若 " + hexByte(second) + " 是厂商号，请在 F0 后插入长度字节 " +
+                 hexByte(static_cast<std::uint8_t>(inserted));
+    return error;
+}
+
 // Inside the frame every byte is 7-bit, and the second byte counts the bytes after it, as a
 // Standard MIDI File writes a System Exclusive event; a pattern without it is never found.
 std::string checkBody(const CodeSignature& signature) {
@@ -91,9 +103,9 @@ std::string checkBody(const CodeSignature& signature) {
             return "第 " + std::to_string(i + 1) + " 个字节 " + hexByte(*bytes[i]) +
                    " 不对：F0 与 F7 之间的字节只能是 00 到 7F";
     }
-    auto expected = static_cast<std::uint8_t>(bytes.size() - 2);
-    if (bytes[1] && *bytes[1] != expected)
-        return "第 2 个字节是其后的字节数（含 F7），应为 " + hexByte(expected);
+    const std::size_t after = bytes.size() - 2;
+    if (bytes[1] && *bytes[1] != after)
+        return lengthByteError(*bytes[1], after);
     return {};
 }
 

@@ -20,11 +20,14 @@ std::vector<CustomCode> readProfileCodes(const PrivateProfile& profile) {
     return readCustomCodes(profileCodeReader(profile));
 }
 
+// The keys are gathered and written together, so a crash never leaves a count without its codes.
 bool writeProfileCodes(const PrivateProfile& profile, const std::vector<CustomCode>& codes) {
-    return writeCustomCodes(codes, profileCodeReader(profile),
-                            [&profile](std::string_view key, std::string_view value) {
-                                return profile.writeText(CodesSection, key, value);
-                            });
+    ProfileChanges changes;
+    const bool gathered =
+        writeCustomCodes(codes, profileCodeReader(profile), [&changes](std::string_view key, std::string_view value) {
+            return changes.set(CodesSection, key, value);
+        });
+    return gathered && profile.write(changes).error == 0;
 }
 
 } // namespace merovin

@@ -24,6 +24,10 @@ std::string errorText(int errnoValue) {
         return "文件名太长";
     case EIO:
         return "磁盘读写错误";
+    case NotARegularFile:
+        return "这不是普通文件，而是管道或设备";
+    case EFBIG:
+        return "文件太大";
     default:
         return std::strerror(errnoValue);
     }

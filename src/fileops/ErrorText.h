@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fs/ReadRegularFile.h"
+
 #include <string>
 
 namespace merovin {

@@ -15,6 +15,7 @@ void MoveCommand::moveRow(int index, const std::string& targetFolder, Counts& co
     ListModel& model = m_context.model;
     const std::string destination = targetFolder + model.row(index).text();
     if (FileExists(destination)) {
+        ++counts.skipped;
         return;
     }
     // Another row already stands for that path: the list could not follow the file.
@@ -23,8 +24,10 @@ void MoveCommand::moveRow(int index, const std::string& targetFolder, Counts& co
         return;
     }
     const std::string source = model.row(index).key();
-    if (moveFileNoReplace(m_fs, source, destination).outcome != MoveOutcome::Moved) {
-        ++counts.failed;
+    const MoveOutcome outcome = moveFileNoReplace(m_fs, source, destination).outcome;
+    if (outcome != MoveOutcome::Moved) {
+        // A file that appeared at the target meanwhile is skipped, as one found there before.
+        ++(outcome == MoveOutcome::DestinationTaken ? counts.skipped : counts.failed);
         return;
     }
     model.setKey(index, destination);
@@ -50,8 +53,9 @@ void MoveCommand::FileMove_Click() {
             }
         }
         m_context.dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin",
-                                     "成功处理" + std::to_string(counts.moved) + " 个文件，失败" +
-                                         std::to_string(counts.failed) + "个");
+                                     "成功处理" + std::to_string(counts.moved) + " 个文件，跳过" +
+                                         std::to_string(counts.skipped) + " 个，失败" + std::to_string(counts.failed) +
+                                         "个");
     }
     work.Busy = false;
 }

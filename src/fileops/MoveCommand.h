@@ -20,6 +20,7 @@ public:
 private:
     struct Counts {
         int moved = 0;
+        int skipped = 0; // a file already had the name at the target
         int failed = 0;
     };
     void moveRow(int index, const std::string& targetFolder, Counts& counts);

@@ -31,17 +31,16 @@ AddCommands::AddCommands(ListContext context, FileAdder& adder, AddOptions& opti
     : DefaultFolder(programFolder), m_context(context), m_adder(adder), m_options(options),
       m_programFolder(std::move(programFolder)) {}
 
-void AddCommands::addChosenFiles(const std::string& folder, const std::vector<std::string>& names) {
-    std::string prefix = folder;
-    EnsureTrailingSeparator(prefix);
+// Each path is taken whole: the chosen files may lie in different folders.
+void AddCommands::addChosenFiles(const std::vector<std::string>& paths) {
     m_context.work.ProcessedCount = 0;
     m_context.model.HighlightRow(0);
-    for (const std::string& name : names) {
+    for (const std::string& path : paths) {
         if (!m_context.work.Busy) {
             break;
         }
-        if (longEnoughName(name)) {
-            m_adder.AddFileToList(prefix + name, m_adder.scanOnAdd());
+        if (longEnoughName(FileNameOf(path))) {
+            m_adder.AddFileToList(path, m_adder.scanOnAdd());
         }
     }
 }
@@ -57,8 +56,8 @@ void AddCommands::File_Click() {
                                     m_options.MidiKar ? "MIDI文件(*.mid;*.rmi;*.midi;*.kar)|*.mid;*.rmi;*.midi;*.kar"
                                                       : "MIDI文件(*.mid;*.rmi)|*.mid;*.rmi",
                                     "mid");
-    if (chosen && !chosen->names.empty()) {
-        addChosenFiles(chosen->folder, chosen->names);
+    if (chosen && !chosen->paths.empty()) {
+        addChosenFiles(chosen->paths);
     }
     work.Busy = false;
 }

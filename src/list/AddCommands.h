@@ -26,7 +26,7 @@ public:
     std::string DefaultFolder;
 
 private:
-    void addChosenFiles(const std::string& folder, const std::vector<std::string>& names);
+    void addChosenFiles(const std::vector<std::string>& paths);
 
     ListContext m_context;
     FileAdder& m_adder;

@@ -57,20 +57,21 @@ bool canStoreFolder(std::string_view folder) {
     return !folder.empty() && folder.find_first_of("\r\n") == std::string_view::npos;
 }
 
-// The count goes last, so that a write that fails half-way leaves no stale folder behind it.
+// All keys go into the file in one replacement, so a crash leaves the old list or the new one.
 bool writeFavouriteFolders(const PrivateProfile& profile, const std::vector<std::string>& folders) {
     if (folders.size() > MaxFavouriteFolders || !std::all_of(folders.begin(), folders.end(), canStoreFolder)) {
         return false;
     }
     const std::size_t previous = storedCount(profile);
-    bool written = true;
+    ProfileChanges changes;
     for (std::size_t n = 1; n <= folders.size(); ++n) {
-        written = profile.writeText(FavouriteFoldersSection, folderKey(n), "\"" + folders[n - 1] + "\"") && written;
+        changes.set(FavouriteFoldersSection, folderKey(n), "\"" + folders[n - 1] + "\"");
     }
     for (std::size_t n = folders.size() + 1; n <= previous; ++n) {
-        written = profile.writeText(FavouriteFoldersSection, folderKey(n), "") && written;
+        changes.set(FavouriteFoldersSection, folderKey(n), "");
     }
-    return written && profile.writeText(FavouriteFoldersSection, FavouriteCountKey, std::to_string(folders.size()));
+    changes.set(FavouriteFoldersSection, FavouriteCountKey, std::to_string(folders.size()));
+    return profile.write(changes).error == 0;
 }
 
 } // namespace merovin

@@ -20,6 +20,8 @@ public:
     // Scans the file (when scan is true), adds or refreshes its row, drops the row when the
     // file is not there, updates the counters and lets the window handle its events.
     void AddFileToList(const std::string& path, bool scan);
+    // AddFileToList's work after the scan, for a record scanned elsewhere; found is FileExists of its path.
+    void addScannedRecord(const ScanRecord& record, bool found);
     // Adds the MIDI files of folder (and below it while FolderSub is checked) until Busy clears.
     void AddFolderFiles(std::string folder);
 
@@ -29,20 +31,16 @@ public:
     MidiNames midiNames() const { return m_options.MidiKar ? MidiNames::All : MidiNames::MidRmi; }
 
     const std::string& TipNow() const { return m_tipNow; }
-    const std::string& TipTotal() const { return m_tipTotal; }
+    // The number of rows in the list now, whichever command added or removed them.
+    std::string TipTotal() const;
     void showProcessedCount();
     // Called whenever TipNow or TipTotal changes.
     void setCountersChanged(std::function<void()> callback) { m_countersChanged = std::move(callback); }
 
 private:
-    // AddFileToList; listedRegular passes on what the folder walk learnt of the entry, which
-    // spares the scan a look-up by path (see FolderWalkHooks).
-    void addFile(const std::string& path, bool scan, bool listedRegular);
-
     ListContext m_context;
     AddOptions& m_options;
     std::string m_tipNow = "0";
-    std::string m_tipTotal = "0";
     std::function<void()> m_countersChanged;
 };
 

@@ -17,6 +17,11 @@ public:
                                         const std::string&) override {
         return std::nullopt;
     }
+    DialogFolders lastFolders() const override { return m_lastFolders; }
+    void setLastFolders(const DialogFolders& folders) override { m_lastFolders = folders; }
+
+private:
+    DialogFolders m_lastFolders;
 };
 
 } // namespace merovin

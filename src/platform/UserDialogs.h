@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace merovin {
+
+// The kinds of file dialog; each opens in the folder it was last left in, kept across runs.
+enum class DialogKind { OpenFiles, ChooseFolder, SaveFile };
+inline constexpr std::size_t DialogKindCount = 3;
+using DialogFolders = std::array<std::string, DialogKindCount>; // indexed by DialogKind; empty: none yet
 
 // The dialogs and message boxes the program's commands ask the user through. The window
 // passes Qt's; tests pass a fake that records each question and answers as scripted.
@@ -16,8 +22,7 @@ public:
     enum class Answer { Ok, Yes, No, Cancel };
 
     struct OpenFilesResult {
-        std::string folder;             // the folder of the selection, as the dialog left it
-        std::vector<std::string> names; // the chosen names, in the dialog's order
+        std::vector<std::string> paths; // every chosen file's whole path, in the dialog's order
     };
 
     virtual ~UserDialogs() = default;
@@ -31,6 +36,10 @@ public:
     virtual std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
                                                 const std::string& defaultName,
                                                 const std::string& defaultExtension) = 0;
+
+    // The folder each kind of dialog was last left in, as native bytes.
+    virtual DialogFolders lastFolders() const = 0;
+    virtual void setLastFolders(const DialogFolders& folders) = 0;
 };
 
 } // namespace merovin

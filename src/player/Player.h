@@ -66,6 +66,14 @@ public:
     void PlayMusicFile();
     void PauseMusic();
     void UpdatePlayProgress();
+    // Space in the list: pauses a playing song, resumes a paused one, does nothing when stopped.
+    void PauseOrResume();
+
+    // The progress bar, at a fraction of its width. While it is dragged only the time label
+    // follows; on release the song jumps there with every note silenced first, and a paused
+    // song stays paused at the new place.
+    void FrameSlider_Drag(float fraction);
+    void FrameSlider_Release(float fraction);
 
     const std::string& playerFile() const override { return m_state.PlayerFile; }
     void fileRenamed(const std::string& from, const std::string& to) override;
@@ -74,6 +82,8 @@ public:
 private:
     enum class StartOutcome { Started, Skipped, OutputFailed };
 
+    void showNoticeAndSetUp(bool skipPortList);
+    void setUpEngine(bool skipPortList);
     void stopPlayer();
     void stepTo(const std::function<std::int32_t()>& step);
     void advancePlayAll();
@@ -85,6 +95,9 @@ private:
     void fileCannotPlay(const std::string& message);
     void becomeIdle();
     void becomeIdleAfterFailure(const std::string& message);
+    MusicTime seekTarget(float fraction) const;
+    float secondsAt(MusicTime target) const;
+    void jumpTo(MusicTime target);
     void showProgress(MusicTime position);
     void showEstimate(float estimate);
     void endOfSong();

@@ -13,29 +13,45 @@ Player::Player(PlayerServices services)
     : m_services(std::move(services)), m_order(m_services.list, m_services.random) {}
 
 void Player::InitMusicEngine(bool skipPortList) {
-    m_view.windowTitle = std::string(ProductName) + " 系统初始化，请稍候……";
+    showNoticeAndSetUp(skipPortList);
+    m_view.windowTitle = ProductName;
+}
+
+// The notice is on screen before the slow work starts, and the work runs off the interface thread;
+// the notice stays for the caller to take down.
+void Player::showNoticeAndSetUp(bool skipPortList) {
+    m_view.windowTitle = SetUpTitle;
+    setUpEngine(skipPortList);
+    m_services.events.processEvents();
+}
+
+void Player::setUpEngine(bool skipPortList) {
     ReleaseMusic();
-    m_engine.MusicRoot = m_services.engine.createRoot();
-    m_engine.MusicLoader = m_engine.MusicRoot->createLoader();
-    m_engine.MusicPerformance = m_engine.MusicRoot->createPerformance();
-    auto& performance = *m_engine.MusicPerformance;
-    performance.initialise();
+    std::vector<std::string> ports;
+    m_services.events.runWhileDrawn([&] {
+        m_engine.MusicRoot = m_services.engine.createRoot();
+        m_engine.MusicLoader = m_engine.MusicRoot->createLoader();
+        m_engine.MusicPerformance = m_engine.MusicRoot->createPerformance();
+        m_engine.MusicPerformance->initialise();
+        const std::int32_t count = skipPortList ? 0 : m_engine.MusicPerformance->portCount();
+        for (std::int32_t port = 1; port <= count; ++port) {
+            ports.push_back(m_engine.MusicPerformance->portName(port));
+        }
+    });
     if (!skipPortList) {
         m_view.musicPortEntries.assign(1, DefaultPortEntry);
+        m_view.musicPortEntries.insert(m_view.musicPortEntries.end(), ports.begin(), ports.end());
         m_view.musicPortSelected = 0;
-        const std::int32_t count = performance.portCount();
-        for (std::int32_t port = 1; port <= count; ++port) {
-            m_view.musicPortEntries.push_back(performance.portName(port));
-        }
     }
     const int selected = m_view.musicPortSelected;
     const bool valid = selected >= 0 && selected < static_cast<int>(m_view.musicPortEntries.size());
     m_view.musicPortTooltip = valid ? m_view.musicPortEntries[static_cast<std::size_t>(selected)] : std::string();
-    performance.selectPort(valid ? selected : 0, ChannelGroups);
-    performance.setAutomaticInstrumentDownload(true);
-    performance.setMasterVolume(MasterVolume);
-    m_services.events.processEvents();
-    m_view.windowTitle = ProductName;
+    m_services.events.runWhileDrawn([&] {
+        auto& performance = *m_engine.MusicPerformance;
+        performance.selectPort(valid ? selected : 0, ChannelGroups);
+        performance.setAutomaticInstrumentDownload(true);
+        performance.setMasterVolume(MasterVolume);
+    });
 }
 
 // Drops the references only; stopping is the caller's business.

@@ -39,8 +39,10 @@ bool Player::loadPlayerFile() {
     }
     m_view.musicNameCaption = baseNameWithoutExtension(path);
     m_view.musicNameTooltip = path;
-    InitMusicEngine(true);
-    auto loaded = m_engine.MusicLoader->loadSegment(path);
+    showNoticeAndSetUp(true);
+    SegmentLoadResult loaded;
+    m_services.events.runWhileDrawn([&] { loaded = m_engine.MusicLoader->loadSegment(path); });
+    m_view.windowTitle = ProductName;
     if (!loaded.segment) {
         fileCannotPlay("无法播放文件：\n" + m_services.displayText(path) + "\n" + loaded.error);
         return false;
@@ -165,6 +167,8 @@ void Player::stopPlayer() {
     m_view.playPlayEnabled = true;
     m_view.timePass = ZeroTimeLabel;
     m_view.timeEnd = ZeroTimeLabel;
+    m_view.musicSpeed.clear();
+    m_view.musicTempo.clear();
     m_view.sliderForeLeft = SliderEmptyLeft;
     m_view.musicNameCaption.clear();
     m_view.musicNameTooltip.clear();

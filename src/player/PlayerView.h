@@ -6,6 +6,8 @@
 namespace merovin {
 
 inline constexpr const char* ProductName = "Merovin";
+// The window title while the engine is set up or a song is read.
+inline constexpr const char* SetUpTitle = "Merovin 系统初始化，请稍候……";
 inline constexpr const char* DefaultPortEntry = "请选择播放端口(默认：DX模仿)";
 inline constexpr const char* ZeroTimeLabel = "0:00:00.000";
 // Left edge of SliderFore (twips, relative to FrameSlider) at the start and at the end of a song.
@@ -26,6 +28,7 @@ struct PlayerView {
     std::string musicNameTooltip;
     std::string timePass = ZeroTimeLabel;
     std::string timeEnd = ZeroTimeLabel;
+    std::string timeDragged; // while the progress bar is dragged, the time it points at
     std::string musicSpeed;
     std::string musicTempo;
     float sliderForeLeft = SliderEmptyLeft;

@@ -24,6 +24,14 @@ float lengthAtTempo(MusicTime segmentLength, double beatsPerMinute) {
     return static_cast<float>(static_cast<double>(ticksTimesMinute) / ticksPerMinute);
 }
 
+float secondsAtPosition(MusicTime target, double beatsPerMinute, float elapsedSeconds, MusicTime position) {
+    if (beatsPerMinute > 0.0)
+        return lengthAtTempo(target, beatsPerMinute);
+    if (position <= 0)
+        return 0.0F;
+    return static_cast<float>(static_cast<double>(elapsedSeconds) * target / position);
+}
+
 float sliderLeftAt(MusicTime position, MusicTime segmentLength) {
     const auto product = static_cast<float>(static_cast<double>(position) * 4500.0);
     const auto left = static_cast<float>(static_cast<double>(product) / segmentLength - 4485.0);

@@ -16,6 +16,10 @@ float lengthFromProgress(MusicTime segmentLength, float elapsedSeconds, MusicTim
 // Exact length of a song at one constant tempo.
 float lengthAtTempo(MusicTime segmentLength, double beatsPerMinute);
 
+// Seconds from the start of the song to target: exact at one constant tempo (beatsPerMinute
+// above 0), else in proportion to the time the song took to reach position.
+float secondsAtPosition(MusicTime target, double beatsPerMinute, float elapsedSeconds, MusicTime position);
+
 // SliderFore's left edge in twips: -4485 at the start, 0 from 4485/4500 of the song on.
 float sliderLeftAt(MusicTime position, MusicTime segmentLength);
 

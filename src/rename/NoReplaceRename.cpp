@@ -13,6 +13,7 @@ RenameAttempt renameNoReplace(const std::string& from, const std::string& to) {
     case MoveOutcome::DestinationTaken:
         return RenameAttempt::Taken;
     case MoveOutcome::Failed:
+    case MoveOutcome::SourceChanged:
         break;
     }
     return RenameAttempt::Failed;

@@ -92,7 +92,7 @@ std::string RenamePattern::expand(const RenameFields& fields) const {
 std::string_view renamePatternHelp() {
     return "{title}  歌曲标题（没有标题时用原文件名）\n"
            "{name}  原文件名（不含扩展名）\n"
-           "{index}  行号；{index:3} 补足三位，如 001\n"
+           "{index}  选中文件按列表顺序的序号，从 1 起；{index:3} 补足三位，如 001\n"
            "其余文字照写。扩展名保持不变；文件名不能含有的字符 / \\ : * ? \" < > | 换成“_”；"
            "已有同名文件时跳过，不会覆盖。";
 }

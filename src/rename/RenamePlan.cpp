@@ -27,7 +27,8 @@ PlannedRename planOne(const RenamePattern& pattern, const RenameSource& source) 
 
 } // namespace
 
-std::vector<PlannedRename> planRenames(const RenamePattern& pattern, std::span<const RenameSource> sources) {
+std::vector<PlannedRename> planRenames(const RenamePattern& pattern, std::span<const RenameSource> sources,
+                                       const RowKeyTest& heldByRow) {
     std::vector<PlannedRename> plan;
     // A name that another selected file still holds counts as taken too, so that the plan
     // never depends on which of two files happens to move first.
@@ -36,7 +37,7 @@ std::vector<PlannedRename> planRenames(const RenamePattern& pattern, std::span<c
         claimed.insert(source.key);
     for (const RenameSource& source : sources) {
         PlannedRename entry = planOne(pattern, source);
-        if (entry.step == PlannedStep::Rename && !claimed.insert(entry.newKey).second)
+        if (entry.step == PlannedStep::Rename && (heldByRow(entry.newKey) || !claimed.insert(entry.newKey).second))
             entry.step = PlannedStep::Clash;
         plan.push_back(std::move(entry));
     }

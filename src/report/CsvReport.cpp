@@ -1,10 +1,12 @@
 #include "report/CsvReport.h"
 
+#include "report/ControlCharacters.h"
+
 namespace merovin {
 namespace {
 
 bool looksLikeFormula(std::string_view cell) {
-    return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string_view::npos;
+    return !cell.empty() && std::string_view("=+-@\t").find(cell.front()) != std::string_view::npos;
 }
 
 // Every line gets one field per column, so that a short row still lines up.
@@ -21,11 +23,12 @@ void appendLine(std::string& out, const std::vector<std::string>& cells, std::si
 } // namespace
 
 std::string csvField(std::string_view cell) {
+    const std::string clean = withoutControlCharacters(cell);
     std::string text;
-    if (looksLikeFormula(cell))
+    if (looksLikeFormula(clean))
         text += '\'';
-    text += cell;
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+    text += clean;
+    if (text.find_first_of(",\"") == std::string::npos)
         return text;
     std::string quoted = "\"";
     for (char c : text) {

@@ -1,5 +1,6 @@
 #include "report/HtmlReport.h"
 
+#include "report/ControlCharacters.h"
 #include "report/ReportSummary.h"
 
 namespace merovin {
@@ -60,7 +61,7 @@ void appendTable(std::string& out, const ReportTable& table) {
 std::string htmlEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (char c : withoutControlCharacters(text)) {
         switch (c) {
         case '&':
             out += "&amp;";

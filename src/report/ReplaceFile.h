@@ -8,11 +8,12 @@ namespace merovin {
 struct WriteOutcome {
     bool ok = false;
     std::string reason; // why it failed, in the user's words; empty on success
+    std::string target; // the file written or refused, links followed
 };
 
-// Writes bytes to a temporary file beside path and renames it over path, so that a failed
-// write never leaves a half-written file behind nor spoils the one that was there. An existing
-// file keeps its permissions, and a link at path stays a link to the file it names.
+// Replaces the file at path by the rule of replaceFile (fileops/ReplacingWriter.h): whole or not
+// at all, links followed, a read-only file refused; where the folder refuses a temporary file,
+// a file that may be written is overwritten in place.
 WriteOutcome replaceFileContents(const std::string& path, std::string_view bytes);
 
 } // namespace merovin

@@ -2,6 +2,7 @@
 
 #include "report/CsvReport.h"
 #include "report/HtmlReport.h"
+#include "scan/TextCodec.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ std::string reportSavedMessage(std::size_t rows) {
 }
 
 std::string reportFailedMessage(const WriteOutcome& outcome) {
-    return "报表保存失败：" + outcome.reason;
+    return "报表保存失败：" + displayText(outcome.target) + "\n" + outcome.reason;
 }
 
 } // namespace merovin

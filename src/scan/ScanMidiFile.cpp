@@ -19,8 +19,7 @@ constexpr std::int64_t LargestReadableFile = (std::int64_t{1} << 31) - 1;
 constexpr std::size_t LargestKeptBuffer = std::size_t{64} << 20;
 
 // Cleared in place, so that a record reused for file after file keeps the room its strings have.
-void markNotScanned(const std::string& path, ScanRecord& record, std::size_t customCodeCount) {
-    record.Path.assign(path);
+void clearScanFields(ScanRecord& record, std::size_t customCodeCount) {
     record.TitleBytes.clear();
     record.MusicSize = 0;
     record.FileSize = 0;
@@ -29,6 +28,11 @@ void markNotScanned(const std::string& path, ScanRecord& record, std::size_t cus
     record.Found = {};
     record.CustomFound.assign(customCodeCount, false);
     record.NotMidi = false;
+}
+
+void markNotScanned(const std::string& path, ScanRecord& record, std::size_t customCodeCount) {
+    record.Path.assign(path);
+    clearScanFields(record, customCodeCount);
 }
 
 int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes,
@@ -59,38 +63,47 @@ bool openListedRegular(const std::string& path, RegularFile& file, FileAttribute
 
 } // namespace
 
-int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
-                               std::span<const CustomCode> customCodes, bool listedRegular, MidiNames names) {
-    markNotScanned(path, record, customCodes.size());
-    if (!scan) {
-        return 0;
-    }
+OpenedForScan openMidiFileForScan(const std::string& path, ScanRecord& record, RegularFile& file,
+                                  std::size_t customCodeCount, bool listedRegular, MidiNames names) {
+    markNotScanned(path, record, customCodeCount);
     FileAttributes attributes;
-    RegularFile file;
     if (!listedRegular || !openListedRegular(path, file, attributes)) {
         const auto facts = inspectFile(path);
         if (!facts.found) {
-            return 0;
+            return {};
         }
         attributes = facts.attributes;
         if (const int error = file.open(path); error != 0) {
-            return error;
+            return {error, true, false};
         }
     }
     record.CodeCount = 0;
     record.Attributes = attributeText(attributes);
     record.FileSize = file.size();
-    if (record.FileSize < MinimumMidiCandidate || record.FileSize > LargestReadableFile ||
-        !hasMidiExtension(path, names)) {
-        record.NotMidi = true;
+    const bool candidate = record.FileSize >= MinimumMidiCandidate && record.FileSize <= LargestReadableFile &&
+                           hasMidiExtension(path, names);
+    record.NotMidi = !candidate;
+    return {0, true, candidate};
+}
+
+int readOpenedMidiFile(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes) {
+    const auto titleSource = hasKaraokeExtension(record.Path) ? TitleSource::Karaoke : TitleSource::TrackName;
+    const int error = readAndClassify(file, record, customCodes, titleSource);
+    if (error != 0) {
+        clearScanFields(record, customCodes.size());
+    }
+    return error;
+}
+
+int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
+                               std::span<const CustomCode> customCodes, bool listedRegular, MidiNames names) {
+    if (!scan) {
+        markNotScanned(path, record, customCodes.size());
         return 0;
     }
-    const auto titleSource = hasKaraokeExtension(path) ? TitleSource::Karaoke : TitleSource::TrackName;
-    if (const int error = readAndClassify(file, record, customCodes, titleSource); error != 0) {
-        markNotScanned(path, record, customCodes.size());
-        return error;
-    }
-    return 0;
+    RegularFile file;
+    const auto opened = openMidiFileForScan(path, record, file, customCodes.size(), listedRegular, names);
+    return opened.mustRead ? readOpenedMidiFile(file, record, customCodes) : opened.error;
 }
 
 void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::span<const CustomCode> customCodes,

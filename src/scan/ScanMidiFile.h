@@ -9,6 +9,8 @@
 
 namespace merovin {
 
+class RegularFile;
+
 // Fills record for the file at path (native bytes). With scan false, or when the file is not
 // one FileExists finds, only Path is set and CodeCount is -1. The file is read once, whole, into
 // a buffer reused from call to call; a file that cannot be opened or read gets the not-scanned
@@ -24,5 +26,21 @@ void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::s
 int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
                                std::span<const CustomCode> customCodes = {}, bool listedRegular = false,
                                MidiNames names = MidiNames::All);
+
+// The two halves of scanMidiFileReportingError, for callers that open files well ahead of
+// reading them. openMidiFileForScan fills what the open file tells (Path, CodeCount 0,
+// FileSize, Attributes) and leaves file open; found is false for a file FileExists does not
+// find (then the record is the not-scanned one); mustRead says whether the bytes decide the rest:
+// false, with NotMidi set, for a file too small or too large or without a name of names.
+struct OpenedForScan {
+    int error = 0; // errno of a file found but not opened
+    bool found = false;
+    bool mustRead = false;
+};
+OpenedForScan openMidiFileForScan(const std::string& path, ScanRecord& record, RegularFile& file,
+                                  std::size_t customCodeCount, bool listedRegular, MidiNames names = MidiNames::All);
+// Reads the file opened for record and classifies its bytes (a .kar file's title from its lyrics
+// first); 0, or the errno value of a failed read, after which the record is the not-scanned one.
+int readOpenedMidiFile(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes);
 
 } // namespace merovin

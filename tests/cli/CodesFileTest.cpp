@@ -2,9 +2,13 @@
 
 #include "codes/CodePatternParser.h"
 #include "fs/TempTree.h"
+#include "platform/settings/PrivateProfile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace merovin {
 namespace {
@@ -51,6 +55,18 @@ TEST(CodesFile, RefusesTheWholeFileAtTheFirstFault) {
     }
     EXPECT_THAT(readCodesFile(tree.path("missing.ini")).error, HasSubstr("cannot read"));
     EXPECT_THAT(readCodesFile(tree.root()).error, HasSubstr("a folder"));
+}
+
+// A FIFO with no writer would wait for ever and /dev/zero would never end: both are refused at
+// once, as is a file far larger than any settings file.
+TEST(CodesFile, ANonRegularOrHugeFileIsRefusedWithoutReadingIt) {
+    testing::TempTree tree;
+    ASSERT_EQ(::mkfifo(tree.path("fifo.ini").c_str(), 0644), 0);
+    const std::string huge = tree.write("huge.ini", "[Codes]\nCount=0\n");
+    std::filesystem::resize_file(huge, ProfileSizeCap + 1);
+    EXPECT_THAT(readCodesFile(tree.path("fifo.ini")).error, HasSubstr("not a regular file (a FIFO or a device)"));
+    EXPECT_THAT(readCodesFile("/dev/zero").error, HasSubstr("not a regular file (a FIFO or a device)"));
+    EXPECT_THAT(readCodesFile(huge).error, HasSubstr("larger than 4 MiB"));
 }
 
 TEST(CodesFile, NoCodesIsNoFault) {

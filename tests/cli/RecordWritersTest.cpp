@@ -1,5 +1,6 @@
 #include "cli/RecordWriters.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -25,15 +26,35 @@ ScanRecord unscanned() {
     return record;
 }
 
+// Keeps what it is given; fails with ENOSPC once it holds room bytes.
+class MemorySink : public OutputSink {
+public:
+    explicit MemorySink(std::size_t room = std::string::npos) : m_room(room) {}
+    int write(std::string_view bytes) override {
+        if (bytes.size() > m_room - text.size()) {
+            text += bytes.substr(0, m_room - text.size());
+            return ENOSPC;
+        }
+        text += bytes;
+        return 0;
+    }
+    std::string text;
+
+private:
+    std::size_t m_room;
+};
+
 std::string written(OutputFormat format, std::vector<std::string> codeNames = {}) {
-    std::ostringstream out;
+    MemorySink sink;
+    OutputBuffer out(sink);
     const auto writer = makeRecordWriter(format, out, codeNames);
     auto found = sample();
     found.CustomFound = {false, true};
     writer->write(codeNames.empty() ? sample() : found);
     writer->write(unscanned());
     writer->finish();
-    return out.str();
+    EXPECT_EQ(writer->error(), 0);
+    return sink.text;
 }
 
 TEST(RecordWriters, JsonlHasExactlyTheRecordKeys) {
@@ -85,6 +106,43 @@ TEST(RecordWriters, CustomCodesFollowAttrInEveryFormat) {
     std::getline(table, first);
     EXPECT_EQ(header.substr(header.size() - std::string("属性  GS 7F  a,b").size()), "属性  GS 7F  a,b") << header;
     EXPECT_EQ(first.substr(first.size() - std::string("只读         ★").size()), "只读         ★") << first;
+}
+
+TEST(RecordWriters, ManyRecordsReachTheSinkWholeAndInOrder) {
+    MemorySink sink;
+    OutputBuffer out(sink);
+    const auto writer = makeRecordWriter(OutputFormat::Jsonl, out);
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) {
+        auto record = unscanned();
+        record.Path = "/music/" + std::to_string(i) + ".mid";
+        writer->write(record);
+        expected += R"({"Path":"/music/)" + std::to_string(i) + R"(.mid","Title":"",)";
+    }
+    writer->finish();
+    ASSERT_GT(sink.text.size(), std::size_t{256} << 10);
+    std::string paths;
+    for (std::size_t at = 0; (at = sink.text.find(R"({"Path")", at)) != std::string::npos; ++at) {
+        paths += sink.text.substr(at, sink.text.find("\"MusicSize", at) - at);
+    }
+    EXPECT_EQ(paths, expected);
+}
+
+TEST(RecordWriters, AFailedWriteIsKeptAndLaterTextDropped) {
+    for (const auto format : {OutputFormat::Jsonl, OutputFormat::Csv, OutputFormat::Table}) {
+        MemorySink sink(100'000);
+        OutputBuffer out(sink);
+        const auto writer = makeRecordWriter(format, out);
+        for (int i = 0; i < 2000 && writer->error() == 0; ++i) {
+            writer->write(sample());
+        }
+        writer->finish();
+        EXPECT_EQ(writer->error(), ENOSPC) << static_cast<int>(format);
+        EXPECT_EQ(sink.text.size(), 100'000u);
+        writer->write(sample());
+        writer->finish();
+        EXPECT_EQ(sink.text.size(), 100'000u);
+    }
 }
 
 } // namespace

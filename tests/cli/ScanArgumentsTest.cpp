@@ -31,6 +31,17 @@ TEST(ScanArguments, TakesTheCodesFileEitherWay) {
     }
 }
 
+TEST(ScanArguments, TakesTheThreadCountEveryWay) {
+    EXPECT_EQ(std::get<ScanArguments>(parseScanArguments({"a"})).jobs, 0u);
+    const std::vector<std::pair<std::vector<std::string>, unsigned>> cases = {
+        {{"-j", "3", "a"}, 3}, {{"-j1", "a"}, 1}, {{"a", "--jobs=16"}, 16}, {{"--jobs", "1024", "a"}, 1024}};
+    for (const auto& [args, jobs] : cases) {
+        const auto parsed = std::get<ScanArguments>(parseScanArguments(args));
+        EXPECT_EQ(parsed.jobs, jobs) << ::testing::PrintToString(args);
+        EXPECT_EQ(parsed.paths, std::vector<std::string>{"a"});
+    }
+}
+
 TEST(ScanArguments, RejectsWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -42,6 +53,13 @@ TEST(ScanArguments, RejectsWhatItDoesNotKnow) {
         {"--recursively", "a"},
         {"a", "--codes"},
         {"--codes=", "a"},
+        {"-j", "0", "a"},
+        {"-j", "a"},
+        {"a", "-j"},
+        {"-j-1", "a"},
+        {"--jobs=1025", "a"},
+        {"--jobs", "2x", "a"},
+        {"-j", "99999999999999999999", "a"},
     };
     for (const auto& args : cases) {
         EXPECT_TRUE(std::holds_alternative<UsageError>(parseScanArguments(args))) << ::testing::PrintToString(args);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace merovin {
 namespace {
@@ -33,14 +35,17 @@ std::string fileText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-CommandResult runScanCommand(const testing::TempTree& output, const std::vector<std::string>& args) {
-    std::string command = shellQuoted(MEROVIN_SCAN_COMMAND);
+// Runs the command, its standard output into a file unless stdoutTo names another place; prefix
+// comes before it (another user, for instance).
+CommandResult runScanCommand(const testing::TempTree& output, const std::vector<std::string>& args,
+                             const std::string& stdoutTo = {}, const std::string& prefix = {}) {
+    std::string command = prefix + shellQuoted(MEROVIN_SCAN_COMMAND);
     for (const auto& arg : args) {
         command += " " + shellQuoted(arg);
     }
     const auto out = output.path("stdout");
     const auto err = output.path("stderr");
-    command += " >" + shellQuoted(out) + " 2>" + shellQuoted(err) + " </dev/null";
+    command += " >" + shellQuoted(stdoutTo.empty() ? out : stdoutTo) + " 2>" + shellQuoted(err) + " </dev/null";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileText(out), fileText(err)};
 }
@@ -115,6 +120,55 @@ TEST_F(ScanCommand, MidiAndKarFilesAreScannedUnlessOnlyMidAndRmiAreAsked) {
         runScanCommand(m_output, {"--only-mid-rmi", "--format=jsonl", folder, m_output.path("songs/c.kar")});
     EXPECT_THAT(pathsOf(old.out), ElementsAre(folder + "/a.mid", folder + "/c.kar"));
     EXPECT_THAT(old.out, HasSubstr(R"("MusicSize":0,)")) << "a named .kar file is not read";
+}
+
+TEST_F(ScanCommand, EveryThreadCountWritesTheSameBytes) {
+    for (int i = 0; i < 400; ++i) {
+        m_tree.write("many/" + std::to_string(i % 7) + "/" + std::to_string(i) + ".mid",
+                     testing::smf(i % 2 == 0 ? "\xF0\x05\x7E\x7F\x09\x01\xF7"s : "\xFF\x03\x01t"s));
+    }
+    const auto locked = testing::unopenableFile(m_tree, "many/locked.mid");
+    for (const auto* format : {"jsonl", "csv", "table"}) {
+        const auto single = runScanCommand(m_output, {"-j", "1", "-r", "--format", format, m_tree.root(), at("a.mid")});
+        EXPECT_EQ(single.status, locked.empty() ? 0 : 1) << single.err;
+        EXPECT_THAT(single.err, HasSubstr("406 files scanned"));
+        for (const auto* jobs : {"-j2", "-j3", "-j16"}) {
+            const auto parallel =
+                runScanCommand(m_output, {jobs, "-r", "--format", format, m_tree.root(), at("a.mid")});
+            EXPECT_EQ(parallel.status, single.status) << jobs;
+            EXPECT_EQ(parallel.out, single.out) << jobs << " " << format;
+            EXPECT_EQ(parallel.err, single.err) << jobs << " " << format;
+        }
+    }
+}
+
+TEST_F(ScanCommand, OutputThatCannotBeWrittenIsAFailureWithAMessage) {
+    if (::access("/dev/full", W_OK) != 0) {
+        GTEST_SKIP() << "no /dev/full on this system";
+    }
+    for (const auto* format : {"jsonl", "csv", "table"}) {
+        const auto result = runScanCommand(m_output, {"-r", "--format", format, m_tree.root()}, "/dev/full");
+        EXPECT_EQ(result.status, 2) << format;
+        EXPECT_THAT(result.err, HasSubstr("merovin-scan: cannot write the output: No space left on device\n"));
+    }
+}
+
+TEST_F(ScanCommand, AFileInAFolderTheUserMayNotEnterIsNotCalledMissing) {
+    m_tree.write("locked/in.mid", "MThd");
+    std::string prefix;
+    if (::geteuid() == 0) {
+        if (::access("/usr/bin/setpriv", X_OK) != 0) {
+            GTEST_SKIP() << "permissions do not stop this process and setpriv is missing";
+        }
+        prefix = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    ::chmod(m_tree.root().c_str(), 0755);
+    ::chmod(at("locked").c_str(), 0);
+    const auto result = runScanCommand(m_output, {"--format", "jsonl", at("locked/in.mid")}, {}, prefix);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(pathsOf(result.out), std::vector<std::string>{at("locked/in.mid")});
+    EXPECT_THAT(result.err, HasSubstr("cannot read: " + at("locked/in.mid") + ": Permission denied\n"));
+    EXPECT_THAT(result.err, ::testing::Not(HasSubstr("not found")));
 }
 
 TEST_F(ScanCommand, WithoutRecursionOnlyTheFolderItself) {

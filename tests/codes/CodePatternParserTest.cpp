@@ -57,7 +57,12 @@ TEST(CodePatternParser, ExplainsEachMistake) {
         {"F0 05 7E 7F 09 01 F6", "系统码必须以 F7 结尾"},
         {"F0 F7", "系统码太短：至少要有 F0、长度、一个数据字节和 F7 共 4 个字节"},
         {"F0 01 F7", "系统码太短：至少要有 F0、长度、一个数据字节和 F7 共 4 个字节"},
-        {"F0 7E 7F 09 01 F7", "第 2 个字节是其后的字节数（含 F7），应为 04"},
+        {"F0 7E 7F 09 01 F7",
+         "第 2 个字节是 7E，但其后有 4 个字节（含 F7）；若 7E 是厂商号，请在 F0 后插入长度字节 05"},
+        {"F0 41 ?? 42 12 40 00 7F 00 41 F7",
+         "第 2 个字节是 41，但其后有 9 个字节（含 F7）；若 41 是厂商号，请在 F0 后插入长度字节 0A"},
+        {"F0 0B 41 ?? 42 12 40 00 7F 00 41 F7",
+         "第 2 个字节是 0B，但其后有 10 个字节（含 F7）；若 0B 是厂商号，请在 F0 后插入长度字节 0B"},
         {"F0 05 7E 7F 89 01 F7", "第 5 个字节 89 不对：F0 与 F7 之间的字节只能是 00 到 7F"},
         {"F0 05 7E F7 09 01 F7", "第 4 个字节 F7 不对：F0 与 F7 之间的字节只能是 00 到 7F"},
     };
@@ -80,6 +85,19 @@ TEST(CodePatternParser, LengthLimitsAreInclusive) {
     EXPECT_TRUE(parseCodePattern(pattern(kMinCodeBytes)).signature);
     EXPECT_TRUE(parseCodePattern(pattern(kMaxCodeBytes)).signature);
     EXPECT_EQ(parseCodePattern(pattern(kMaxCodeBytes + 1)).error, "系统码太长：最多 64 个字节");
+}
+
+// A length byte is suggested only while the pattern with it stays within 64 bytes.
+TEST(CodePatternParser, InsertingALengthByteIsSuggestedOnlyWhenItFits) {
+    const auto withoutLength = [](std::size_t total) {
+        std::string text = "F0";
+        for (std::size_t i = 1; i + 1 < total; ++i)
+            text += " 11";
+        return text + " F7";
+    };
+    EXPECT_EQ(parseCodePattern(withoutLength(kMaxCodeBytes - 1)).error,
+              "第 2 个字节是 11，但其后有 61 个字节（含 F7）；若 11 是厂商号，请在 F0 后插入长度字节 3E");
+    EXPECT_EQ(parseCodePattern(withoutLength(kMaxCodeBytes)).error, "第 2 个字节是 11，但其后有 62 个字节（含 F7）");
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 
 FluidSynthOptions offline() {
     FluidSynthOptions options;
-    options.audioDrivers.clear();
+    options.audioDrivers = std::vector<std::string>{};
     return options;
 }
 

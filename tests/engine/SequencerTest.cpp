@@ -107,5 +107,56 @@ TEST(Sequencer, StopSilencesEveryChannelAtOnce) {
     EXPECT_EQ(sequencer.musicTime(), restingAt) << "music time rests while nothing plays";
 }
 
+// Counts what it is sent on a clock that stands still, so every event of a song at one tick is due
+// at once. At the note numbered HoldAt it waits for the test to let it go on.
+class FloodOutput : public MidiOutput {
+public:
+    static constexpr std::size_t HoldAt = 1000;
+    std::atomic<std::size_t> notes{0};
+    std::atomic<bool> held{false};
+    std::atomic<bool> released{false};
+    std::atomic<std::size_t> silenced{0}; // all-sound-off messages
+
+    Clock::time_point now() const override { return Clock::time_point(std::chrono::hours(1)); }
+    void send(std::span<const std::uint8_t> message) override {
+        if (message.size() == 3 && (message[0] & 0xF0) == 0xB0 && message[1] == 0x78) {
+            silenced.fetch_add(1);
+            silenced.notify_all();
+        }
+        if ((message[0] & 0xF0) != 0x90 || notes.fetch_add(1) + 1 != HoldAt) {
+            return;
+        }
+        held.store(true);
+        held.notify_all();
+        released.wait(false);
+    }
+};
+
+// count notes at tick 0, and one far later so that the song still plays when they are sent.
+smf::Song floodAtTheStart(std::size_t count) {
+    smf::Song song = songOf({{768'000, {0x80, 60, 0}}});
+    song.bytes.insert(song.bytes.end(), {0x90, 60, 100});
+    song.events.insert(song.events.begin(), count, smf::SongEvent{0, 3, 3});
+    return song;
+}
+
+// Stop while a flood of events shares one moment: no more than a batch is sent after it.
+TEST(Sequencer, StopEndsAFloodOfSimultaneousEventsWithinOneBatch) {
+    auto flood = std::make_unique<FloodOutput>();
+    auto& out = *flood;
+    Sequencer sequencer(std::move(flood));
+    sequencer.play(std::make_shared<const smf::Song>(floodAtTheStart(200'000)), 0, true, 4, 0);
+    out.held.wait(false);
+    sequencer.stop();
+    out.released.store(true);
+    out.released.notify_all();
+    std::size_t silenced = out.silenced.load();
+    while (silenced < 16) {
+        out.silenced.wait(silenced);
+        silenced = out.silenced.load();
+    }
+    EXPECT_LE(out.notes.load(), FloodOutput::HoldAt + Sequencer::BatchSize);
+}
+
 } // namespace
 } // namespace merovin::test

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace merovin::testing {
@@ -33,6 +34,30 @@ int FaultyFileSystem::writeAll(int fd, std::string_view data) {
         return error;
     }
     return fits < data.size() ? ENOSPC : 0;
+}
+
+int FaultyFileSystem::createExclusive(const std::string& path, int& fd) {
+    return createExclusiveError != 0 ? createExclusiveError : PosixFileSystem::createExclusive(path, fd);
+}
+
+int FaultyFileSystem::read(int fd, char* buffer, std::size_t size, std::size_t& got) {
+    if (duringFirstRead) {
+        std::exchange(duringFirstRead, nullptr)();
+    }
+    return PosixFileSystem::read(fd, buffer, size, got);
+}
+
+int FaultyFileSystem::renameReplace(const std::string& from, const std::string& to) {
+    ++renameReplaceCalls;
+    return PosixFileSystem::renameReplace(from, to);
+}
+
+bool FaultyFileSystem::processRunning(int pid) {
+    return runningProcesses.contains(pid);
+}
+
+std::int64_t FaultyFileSystem::now() {
+    return clock >= 0 ? clock : PosixFileSystem::now();
 }
 
 std::vector<std::string> entriesOf(const std::string& folder) {

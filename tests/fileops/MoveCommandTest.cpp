@@ -52,7 +52,7 @@ TEST_F(MoveCommandTest, MovesSelectedFilesAndPointsTheirRowsAtTheNewPlace) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].icon, UserDialogs::Icon::Information);
     EXPECT_EQ(dialogs.messages[0].title, "Merovin");
-    EXPECT_EQ(lastMessage(), "成功处理2 个文件，失败0个");
+    EXPECT_EQ(lastMessage(), "成功处理2 个文件，跳过0 个，失败0个");
     EXPECT_EQ(keys(), (std::vector<std::string>{target + "/one.mid", two, target + "/three.mid"}));
     EXPECT_EQ(cell(1, "path"), target + "/");
     EXPECT_EQ(model.row(1).tooltip(), target + "/one.mid");
@@ -64,23 +64,33 @@ TEST_F(MoveCommandTest, MovesSelectedFilesAndPointsTheirRowsAtTheNewPlace) {
     EXPECT_FALSE(work.Busy);
 }
 
-TEST_F(MoveCommandTest, TakenDestinationsAreSkippedAndCountedNowhere) {
+TEST_F(MoveCommandTest, TakenDestinationsAreSkippedAndCountedAsSkipped) {
     add("a/same.mid");
     add("b/same.mid");
     add("c/other.mid");
     folder.write("target/other.mid", "already here");
     moveTo(target);
-    EXPECT_EQ(lastMessage(), "成功处理1 个文件，失败0个");
+    EXPECT_EQ(lastMessage(), "成功处理1 个文件，跳过2 个，失败0个");
     EXPECT_EQ(model.row(2).key(), folder.path() + "b/same.mid");
     EXPECT_EQ(contentsOf(target + "/other.mid"), "already here");
     moveTo(target);
-    EXPECT_EQ(lastMessage(), "成功处理0 个文件，失败0个");
+    EXPECT_EQ(lastMessage(), "成功处理0 个文件，跳过3 个，失败0个");
+}
+
+// A file that appears at the target between the look and the move is skipped too, not a failure.
+TEST_F(MoveCommandTest, ADestinationTakenDuringTheMoveIsSkipped) {
+    const std::string source = add("a/song.mid");
+    fs.renameNoReplaceError = EEXIST;
+    moveTo(target);
+    EXPECT_EQ(lastMessage(), "成功处理0 个文件，跳过1 个，失败0个");
+    EXPECT_EQ(model.row(1).key(), source);
+    EXPECT_TRUE(std::filesystem::exists(source));
 }
 
 TEST_F(MoveCommandTest, NoSelectionStillReportsZeroCounts) {
     add("a/one.mid", false);
     moveTo(target);
-    EXPECT_EQ(lastMessage(), "成功处理0 个文件，失败0个");
+    EXPECT_EQ(lastMessage(), "成功处理0 个文件，跳过0 个，失败0个");
 }
 
 TEST_F(MoveCommandTest, FailedMovesAreCountedAndLeaveTheRowAlone) {
@@ -90,7 +100,7 @@ TEST_F(MoveCommandTest, FailedMovesAreCountedAndLeaveTheRowAlone) {
     fs.renameNoReplaceError = EXDEV;
     fs.removeErrors[stuck] = EACCES;
     moveTo(target);
-    EXPECT_EQ(lastMessage(), "成功处理0 个文件，失败2个");
+    EXPECT_EQ(lastMessage(), "成功处理0 个文件，跳过0 个，失败2个");
     EXPECT_EQ(keys(), (std::vector<std::string>{gone, stuck}));
     EXPECT_TRUE(std::filesystem::exists(stuck));
     EXPECT_TRUE(std::filesystem::is_empty(target));
@@ -101,7 +111,7 @@ TEST_F(MoveCommandTest, DestinationKeyHeldByAnotherRowIsAFailureWithoutMoving) {
     const std::string source = add("a/song.mid");
     model.setSelected(model.addRow(target + "/song.mid"), false);
     moveTo(target);
-    EXPECT_EQ(lastMessage(), "成功处理0 个文件，失败1个");
+    EXPECT_EQ(lastMessage(), "成功处理0 个文件，跳过0 个，失败1个");
     EXPECT_TRUE(std::filesystem::exists(source));
     EXPECT_EQ(model.row(1).key(), source);
 }
@@ -129,7 +139,7 @@ TEST_F(MoveCommandTest, PercentSignsAndOddBytesInNamesAreKeptAsGiven) {
     std::filesystem::create_directories(percentTarget);
     const std::string source = add("a/\xB8\xE8%PATH%.mid");
     moveTo(percentTarget + "/");
-    EXPECT_EQ(lastMessage(), "成功处理1 个文件，失败0个");
+    EXPECT_EQ(lastMessage(), "成功处理1 个文件，跳过0 个，失败0个");
     EXPECT_EQ(model.row(1).key(), percentTarget + "/\xB8\xE8%PATH%.mid");
     EXPECT_TRUE(std::filesystem::exists(model.row(1).key()));
     EXPECT_FALSE(std::filesystem::exists(source));

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 
 namespace merovin {
@@ -142,6 +144,98 @@ TEST_F(MoveFileTest, SourceThatCannotBeRemovedKeepsTheFileInOnePlace) {
     expectUntouched(result, MoveOutcome::Failed);
     EXPECT_EQ(result.error, EACCES);
     EXPECT_TRUE(entriesOf(folder.path() + "to").empty());
+}
+
+// While the file is copied to another file system, an editor saves a new version: by writing a
+// temporary file and renaming it over the original, or by writing into it. Removing the source
+// by its name would lose that version: both stay and the move fails.
+TEST_F(MoveFileTest, AVersionSavedDuringTheCopyIsNeverRemoved) {
+    fs.renameNoReplaceError = EXDEV;
+    const std::string saved = "the version saved meanwhile";
+    const std::string writtenInto = saved + contents.substr(saved.size());
+    const struct {
+        std::function<void()> save;
+        std::string copied; // the copy's bytes: a write into the file may reach the copy too
+    } cases[] = {
+        {[&] {
+             const std::string swap = folder.write("from/.song.mid.swp", saved);
+             std::filesystem::rename(swap, source);
+         },
+         contents},
+        {[&] { std::ofstream(source, std::ios::binary | std::ios::in | std::ios::out) << saved; }, writtenInto},
+    };
+    for (const auto& c : cases) {
+        source = folder.write("from/song.mid", contents);
+        std::filesystem::last_write_time(source, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        fs.duringFirstRead = c.save;
+        const MoveResult result = moveFileNoReplace(fs, source, destination);
+        EXPECT_EQ(result.outcome, MoveOutcome::SourceChanged);
+        EXPECT_EQ(contentsOf(source).substr(0, saved.size()), saved);
+        EXPECT_EQ(contentsOf(destination), c.copied);
+        EXPECT_EQ(entriesOf(folder.path() + "from"), (std::vector<std::string>{"song.mid"}));
+        std::filesystem::remove(destination);
+    }
+}
+
+// Where links are refused the copy is made again under the destination name itself: the version
+// saved during the first copy is the one that moves, whole.
+TEST_F(MoveFileTest, WithoutLinksTheSavedVersionIsTheOneThatMoves) {
+    fs.renameNoReplaceError = EXDEV;
+    fs.linkError = EPERM;
+    fs.duringFirstRead = [&] {
+        const std::string swap = folder.write("from/.song.mid.swp", "saved");
+        std::filesystem::rename(swap, source);
+    };
+    EXPECT_EQ(moveFileNoReplace(fs, source, destination).outcome, MoveOutcome::Moved);
+    EXPECT_EQ(contentsOf(destination), "saved");
+    EXPECT_TRUE(entriesOf(folder.path() + "from").empty());
+}
+
+class MoveLinkTest : public MoveFileTest {
+protected:
+    std::string real = folder.write("songs/real.mid", contents);
+    std::string link = folder.path() + "from/link.mid";
+
+    void expectLinkTo(const std::string& path, const std::string& target) {
+        ASSERT_TRUE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(std::filesystem::read_symlink(path).string(), target);
+        EXPECT_EQ(contentsOf(path), contents);
+    }
+};
+
+// As mv does, the link moves and the file it names stays; a relative target that would name
+// nothing from the new folder becomes the absolute name of the same file. On one file system,
+// across two, or where the no-replace rename is refused.
+TEST_F(MoveLinkTest, ALinkMovesAsALinkStillNamingTheSameFile) {
+    for (const int renameError : {0, EXDEV, EINVAL}) {
+        SCOPED_TRACE(renameError);
+        fs.renameNoReplaceError = renameError;
+        std::filesystem::create_symlink("../songs/real.mid", link);
+        const std::string moved = folder.path() + "to/deeper/link.mid";
+        std::filesystem::create_directories(folder.path() + "to/deeper");
+        EXPECT_EQ(moveFileNoReplace(fs, link, moved).outcome, MoveOutcome::Moved);
+        expectLinkTo(moved, folder.path() + "songs/real.mid");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
+        EXPECT_EQ(entriesOf(folder.path() + "songs"), (std::vector<std::string>{"real.mid"}));
+        std::filesystem::remove(moved);
+    }
+}
+
+TEST_F(MoveLinkTest, ATargetThatStillResolvesIsKeptAsItIs) {
+    std::filesystem::create_symlink("../songs/real.mid", link);
+    std::filesystem::create_symlink(real, folder.path() + "from/absolute.mid");
+    EXPECT_EQ(moveFileNoReplace(fs, link, folder.path() + "from/renamed.mid").outcome, MoveOutcome::Moved);
+    expectLinkTo(folder.path() + "from/renamed.mid", "../songs/real.mid");
+    EXPECT_EQ(moveFileNoReplace(fs, folder.path() + "from/absolute.mid", destination).outcome, MoveOutcome::Moved);
+    expectLinkTo(destination, real);
+}
+
+TEST_F(MoveLinkTest, ATakenNameLeavesTheLinkWhereItWas) {
+    std::filesystem::create_symlink("../songs/real.mid", link);
+    folder.write("to/link.mid", "theirs");
+    EXPECT_EQ(moveFileNoReplace(fs, link, folder.path() + "to/link.mid").outcome, MoveOutcome::DestinationTaken);
+    expectLinkTo(link, "../songs/real.mid");
+    EXPECT_EQ(contentsOf(folder.path() + "to/link.mid"), "theirs");
 }
 
 TEST(MoveFileAcrossFileSystems, MovesFromTheBuildFolderToSharedMemory) {

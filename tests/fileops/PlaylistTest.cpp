@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -83,6 +84,40 @@ TEST_F(PlaylistTest, AnExistingPlaylistKeepsItsPermissionsAndLinks) {
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
     EXPECT_EQ(entriesOf(folder.path() + "real"), (std::vector<std::string>{"shared.m3u"}));
+}
+
+TEST_F(PlaylistTest, APathWithALineBreakIsLeftOutAndCounted) {
+    addRows({"/a.mid", "/two\nlines.mid", "/b.mid", "/cr\r.mid", "/c.mid"}, {1, 2, 3, 4, 5});
+    saveAs(folder.path() + "list.m3u");
+    EXPECT_EQ(contentsOf(folder.path() + "list.m3u"), "/a.mid\r\n/b.mid\r\n/c.mid\r\n");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, UserDialogs::Icon::Information);
+    EXPECT_EQ(lastMessage(),
+              "创建播放列表完成，您可以随时用音乐播放器播放该列表\n2 个文件的名字含有换行符，未写入播放列表");
+}
+
+// A read-only playlist is the user's word that it stays as it is; the message names the file
+// behind the link.
+TEST_F(PlaylistTest, AReadOnlyPlaylistIsRefusedByName) {
+    const std::string real = folder.write("real/kept.m3u", "/old.mid\r\n");
+    ::chmod(real.c_str(), 0444);
+    const std::string link = folder.path() + "link.m3u";
+    std::filesystem::create_symlink(real, link);
+    addRows({"/a.mid"}, {1});
+    saveAs(link);
+    EXPECT_EQ(contentsOf(real), "/old.mid\r\n");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, UserDialogs::Icon::Critical);
+    EXPECT_EQ(lastMessage(), "无法写入播放列表 " + real + "\n没有写入权限");
+}
+
+TEST_F(PlaylistTest, AWritablePlaylistInAFolderThatRefusesNewFilesIsWrittenInPlace) {
+    const std::string path = folder.write("shared.m3u", "/old.mid\r\n/older.mid\r\n");
+    fs.createExclusiveError = EACCES;
+    addRows({"/a.mid"}, {1});
+    saveAs(path);
+    EXPECT_EQ(contentsOf(path), "/a.mid\r\n");
+    EXPECT_EQ(lastMessage(), "创建播放列表完成，您可以随时用音乐播放器播放该列表");
 }
 
 TEST_F(PlaylistTest, NameWithoutExtensionGetsM3u) {

@@ -17,6 +17,7 @@ struct Recorder {
     std::vector<std::string> files;
     std::vector<std::string> listedRegular;
     std::vector<std::pair<std::string, int>> errors;
+    std::vector<std::string> entered;
     FolderWalkHooks hooks() {
         return {[] { return true; }, [] { return true; },
                 [this](const std::string& f, bool regular) {
@@ -25,7 +26,8 @@ struct Recorder {
                         listedRegular.push_back(f);
                     }
                 },
-                [this](const std::string& f, int e) { errors.emplace_back(f, e); }};
+                [this](const std::string& f, int e) { errors.emplace_back(f, e); },
+                [this](const std::string& folder) { entered.push_back(folder); }};
     }
 };
 
@@ -111,6 +113,23 @@ TEST(FolderWalk, DescendIsAskedAfterEachFolderSoAChangeTakesEffectMidWalk) {
     hooks.descend = [&] { return recorder.files.empty(); };
     walkMidiFolder(tree.root(), hooks);
     EXPECT_THAT(relativeTo(tree.root(), recorder.files), ElementsAre("a/x.mid", "c/z.mid"));
+}
+
+TEST(FolderWalk, EachFolderIsEnteredOnceBeforeItsFilesWithOneTrailingSeparator) {
+    testing::TempTree tree;
+    tree.write("a/x.mid", "x");
+    tree.write("a/b/deep.mid", "x");
+    tree.write("y.mid", "x");
+    tree.link("a", "z");
+    std::vector<std::string> events;
+    FolderWalkHooks hooks{[] { return true; }, [] { return true; },
+                          [&](const std::string& file, bool) { events.push_back(file); },
+                          [&](const std::string& folder, int) { events.push_back("error " + folder); },
+                          [&](const std::string& folder) { events.push_back("enter " + folder); }};
+    walkMidiFolder(tree.root() + "//", hooks);
+    const auto root = tree.root() + "/";
+    EXPECT_THAT(events, ElementsAre("enter " + root, root + "y.mid", "enter " + root + "a/", root + "a/x.mid",
+                                    "enter " + root + "a/b/", root + "a/b/deep.mid"));
 }
 
 TEST(FolderWalk, MidiExtensionIgnoresCase) {

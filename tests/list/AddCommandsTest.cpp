@@ -23,10 +23,11 @@ protected:
     void chooseFolder(const std::string& path) { dialogs.folders.emplace_back(path); }
 };
 
-TEST_F(AddCommandsTest, ChosenFilesAreAddedInDialogOrderUnderTheSelectionFolder) {
+TEST_F(AddCommandsTest, ChosenFilesAreAddedInDialogOrderAndShortNamesAreSkipped) {
     const std::string a = file("D/a.mid");
     const std::string b = file("D/b.rmi");
-    dialogs.files.emplace_back(UserDialogs::OpenFilesResult{folder.path() + "D", {"b.rmi", "x.m", "", "a.mid"}});
+    const std::string d = folder.path() + "D/";
+    dialogs.files.emplace_back(UserDialogs::OpenFilesResult{{b, d + "x.m", d, a}});
     model.HighlightRow(2);
     commands.add.File_Click();
     EXPECT_EQ(keys(), (std::vector<std::string>{b, a}));
@@ -34,6 +35,16 @@ TEST_F(AddCommandsTest, ChosenFilesAreAddedInDialogOrderUnderTheSelectionFolder)
     EXPECT_EQ(model.highlightedRow(), 0);
     EXPECT_EQ(cell(1, "notdefined"), "未测"); // AddScan is checked by design
     EXPECT_FALSE(work.Busy);
+}
+
+TEST_F(AddCommandsTest, FilesChosenFromSeveralFoldersKeepTheirOwnFolders) {
+    const std::string a = file("D/a.mid");
+    const std::string b = file("E/F/b.mid");
+    const std::string c = file("c.rmi");
+    dialogs.files.emplace_back(UserDialogs::OpenFilesResult{{a, b, c}});
+    commands.add.File_Click();
+    EXPECT_EQ(keys(), (std::vector<std::string>{a, b, c}));
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(AddCommandsTest, CancelledDialogAddsNothingAndClearsBusy) {
@@ -68,7 +79,7 @@ TEST_F(AddCommandsTest, WithoutMidiKarOnlyMidAndRmiAreTaken) {
     chooseFolder(folder.path());
     commands.add.Folder1_Click();
     EXPECT_EQ(keys(), (std::vector<std::string>{x}));
-    dialogs.files.emplace_back(UserDialogs::OpenFilesResult{folder.path(), {"v.kar"}});
+    dialogs.files.emplace_back(UserDialogs::OpenFilesResult{{folder.path() + "v.kar"}});
     commands.add.File_Click();
     EXPECT_EQ(dialogs.asked.back(), "请选择MIDI文件|MIDI文件(*.mid;*.rmi)|*.mid;*.rmi|mid");
     commands.adder.AddFileToList(folder.path() + "v.kar", true);
@@ -125,7 +136,7 @@ TEST_F(AddCommandsTest, AddCommandsAreRefusedWhileBusy) {
     file("a.mid");
     commands.add.DefaultFolder = folder.path();
     chooseFolder(folder.path());
-    dialogs.files.emplace_back(UserDialogs::OpenFilesResult{folder.path(), {"a.mid"}});
+    dialogs.files.emplace_back(UserDialogs::OpenFilesResult{{folder.path() + "a.mid"}});
     yield.hook = [this] {
         commands.add.File_Click();
         commands.add.Folder1_Click();

@@ -173,7 +173,7 @@ TEST_F(CustomCodeColumns, ACodeColumnAndItsMarksComeBackAfterARestart) {
     }
     const auto widths = readColumnWidths(profile, static_cast<std::size_t>(restarted.model.columnCount()));
     for (int n = 1; n <= restarted.model.columnCount(); ++n) {
-        restarted.model.setWidth(n, widths[static_cast<std::size_t>(n - 1)]);
+        restarted.model.setWidth(n, widths[static_cast<std::size_t>(n - 1)].value());
     }
     FileAdder restartedAdder(restarted.context, options);
     restartedAdder.AddFileToList(folder.write("gs7f.mid", midiBytes("A", GsReset7F)), true);

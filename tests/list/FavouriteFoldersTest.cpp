@@ -1,3 +1,4 @@
+#include "FaultyFileSystem.h"
 #include "ListFakes.h"
 
 #include "list/FavouriteFolderStore.h"
@@ -56,6 +57,16 @@ TEST_F(FavouriteStoreTest, ReadingPassesOverEmptyValuesRepeatsAndAnAbsurdCount) 
     profile.writeText("FavFolders", "Folder4", "/unquoted");
     EXPECT_EQ(readFavouriteFolders(profile), (Folders{"/a", "/unquoted"}));
     EXPECT_TRUE(readFavouriteFolders(PrivateProfile(folder.path() + "absent.ini")).empty());
+}
+
+// A crash between two keys must not leave a count without its folders: one save, one replacement.
+TEST_F(FavouriteStoreTest, OneSaveReplacesTheFileOnce) {
+    testing::FaultyFileSystem fs;
+    const PrivateProfile counted(profile.path(), fs);
+    ASSERT_TRUE(writeFavouriteFolders(counted, {"/one", "/two", "/three"}));
+    ASSERT_TRUE(writeFavouriteFolders(counted, {"/two"}));
+    EXPECT_EQ(fs.renameReplaceCalls, 2);
+    EXPECT_EQ(readFavouriteFolders(profile), Folders{"/two"});
 }
 
 TEST_F(FavouriteStoreTest, AFolderTheFileCannotHoldWritesNothing) {

@@ -45,6 +45,9 @@ public:
         asked.push_back(title + "|" + filter + "|" + defaultName + "|" + defaultExtension);
         return next(saves);
     }
+    DialogFolders lastFolders() const override { return lastFolderOf; }
+    void setLastFolders(const DialogFolders& folders) override { lastFolderOf = folders; }
+    DialogFolders lastFolderOf;
 
     std::deque<std::optional<OpenFilesResult>> files;
     std::deque<std::optional<std::string>> folders;

@@ -32,6 +32,34 @@ TEST_F(EngineSetup, SetUpBuildsAFreshEngineInOrderAndShowsTheNoticeMeanwhile) {
     EXPECT_FALSE(engine.MusicSegment || engine.MusicSegmentState);
 }
 
+// The window is drawn with the notice before each slow step, and the steps run away from it.
+TEST_F(EngineSetup, TheNoticeIsDrawnBeforeTheEngineIsSetUpOrASongReadAndTheWorkRunsAside) {
+    events.log = &world.calls;
+    events.title = [this] { return player.view().windowTitle; };
+    world.ports = {"Port one"};
+    player.InitMusicEngine(false);
+    const std::string drawn = "[Merovin 系统初始化，请稍候……";
+    const std::vector<std::string> setUp = {drawn,
+                                            "createRoot",
+                                            "initialise",
+                                            "]",
+                                            drawn,
+                                            "selectPort 0 1024",
+                                            "setAutomaticInstrumentDownload",
+                                            "setMasterVolume -128",
+                                            "]"};
+    EXPECT_EQ(world.calls, setUp);
+    EXPECT_EQ(player.view().windowTitle, "Merovin");
+
+    world.calls.clear();
+    player.PlayPlay_Click();
+    std::vector<std::string> play = setUp;
+    play.insert(play.end(), {drawn, "loadSegment /music/a.mid", "]"});
+    ASSERT_GE(world.calls.size(), play.size());
+    EXPECT_EQ(std::vector<std::string>(world.calls.begin(), world.calls.begin() + std::ssize(play)), play);
+    EXPECT_EQ(player.view().windowTitle, "Merovin");
+}
+
 TEST_F(EngineSetup, PickingAPortRebuildsOnItAndKeepsTheList) {
     world.ports = {"Port one", "A very long port name that is wider than the list"};
     player.InitMusicEngine(false);

@@ -67,6 +67,19 @@ class FakeEvents : public EventYield {
 public:
     std::function<void()> hook;
     int count = 0;
+    // Where work run while drawn is bracketed, with the title drawn for it: "[TITLE" ... "]".
+    std::vector<std::string>* log = nullptr;
+    std::function<std::string()> title;
+
+    void runWhileDrawn(const std::function<void()>& work) override {
+        if (log) {
+            log->push_back("[" + title());
+        }
+        work();
+        if (log) {
+            log->push_back("]");
+        }
+    }
     void processEvents() override {
         ++count;
         if (hook) {

@@ -27,6 +27,14 @@ TEST(ProgressMath, LengthFromProgressExtrapolatesButNeverFallsBelowElapsed) {
     EXPECT_FLOAT_EQ(lengthFromProgress(100, 5.0F, 100000), 5.0F);
 }
 
+TEST(ProgressMath, SecondsAtAPositionUseTheTempoElseThePaceSoFar) {
+    EXPECT_FLOAT_EQ(secondsAtPosition(153600, 120.0, 9.0F, 1000), 100.0F);
+    EXPECT_FLOAT_EQ(secondsAtPosition(0, 120.0, 9.0F, 1000), 0.0F);
+    EXPECT_FLOAT_EQ(secondsAtPosition(3000, 0.0, 6.0F, 1000), 18.0F);
+    EXPECT_FLOAT_EQ(secondsAtPosition(500, 0.0, 6.0F, 1000), 3.0F);
+    EXPECT_FLOAT_EQ(secondsAtPosition(500, 0.0, 6.0F, 0), 0.0F) << "no pace known yet";
+}
+
 TEST(ProgressMath, PositionWrapsLikeTheEngineClock) {
     EXPECT_EQ(positionInSegment(5000, 1000, 200), 4200);
     EXPECT_EQ(positionInSegment(0, 1000, 0), -1000);

@@ -101,7 +101,7 @@ TEST_F(Transport, PauseWhileIdleOrPausedDoesNothing) {
     EXPECT_EQ(player.state().PlayedSeconds, state.PlayedSeconds);
 }
 
-TEST_F(Transport, StopResetsTheDisplayButKeepsFileTempoAndSignature) {
+TEST_F(Transport, StopResetsTheDisplayTempoAndSignatureButKeepsTheFile) {
     player.PlayPlay_Click();
     tickFor(2.0F);
     ASSERT_EQ(player.view().musicSpeed, "120.00");
@@ -116,8 +116,8 @@ TEST_F(Transport, StopResetsTheDisplayButKeepsFileTempoAndSignature) {
     EXPECT_EQ(view.timeEnd, "0:00:00.000");
     EXPECT_EQ(view.sliderForeLeft, -4485.0F);
     EXPECT_TRUE(view.musicNameCaption.empty() && view.musicNameTooltip.empty());
-    EXPECT_EQ(view.musicSpeed, "120.00");
-    EXPECT_EQ(view.musicTempo, "4/4");
+    EXPECT_EQ(view.musicSpeed, "");
+    EXPECT_EQ(view.musicTempo, "");
     EXPECT_EQ(player.playerFile(), "/music/a.mid");
     EXPECT_EQ(world.playingId, 0);
 }

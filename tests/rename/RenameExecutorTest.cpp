@@ -7,7 +7,7 @@ namespace merovin {
 namespace {
 
 std::vector<PlannedRename> planFor(const std::vector<RenameSource>& sources) {
-    return planRenames(*RenamePattern::parse("{title}").pattern, sources);
+    return planRenames(*RenamePattern::parse("{title}").pattern, sources, [](const std::string&) { return false; });
 }
 
 TEST(RenameExecutor, RenamesFreeNamesAndSkipsTakenOnesWithoutOverwriting) {

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace merovin {
 namespace {
 
-std::vector<PlannedRename> plan(const char* pattern, const std::vector<RenameSource>& sources) {
+std::vector<PlannedRename> plan(const char* pattern, const std::vector<RenameSource>& sources,
+                                const std::vector<std::string>& otherRows = {}) {
     RenamePattern::Parsed parsed = RenamePattern::parse(pattern);
     EXPECT_TRUE(parsed.pattern) << parsed.error;
-    return planRenames(*parsed.pattern, sources);
+    return planRenames(*parsed.pattern, sources, [&otherRows](const std::string& key) {
+        return std::find(otherRows.begin(), otherRows.end(), key) != otherRows.end();
+    });
 }
 
 TEST(RenamePlan, DefaultPatternNamesAFileAfterItsTitleAndKeepsTheExtension) {
@@ -52,6 +57,16 @@ TEST(RenamePlan, TwoFilesWantingOneNameClash) {
     EXPECT_EQ(entries[2].step, PlannedStep::Rename); // another folder
     EXPECT_EQ(entries[3].step, PlannedStep::Clash);  // a.mid is still held by a selected file
     EXPECT_EQ(entries[4].step, PlannedStep::Clash);  // the extension comes from the disk name
+}
+
+// A row whose file was deleted outside the program still holds its name: the disk has room for
+// the name, but the list would then have two rows for one path.
+TEST(RenamePlan, ANameAnotherRowHoldsIsAClashEvenWithoutItsFile) {
+    auto entries = plan("{title}", {{"/m/a.mid", "Gone", "a.mid", 1}, {"/m/b.mid", "Free", "b.mid", 2}},
+                        {"/m/Gone.mid", "/n/Free.mid"});
+    EXPECT_EQ(entries[0].step, PlannedStep::Clash);
+    EXPECT_EQ(entries[0].newKey, "/m/Gone.mid");
+    EXPECT_EQ(entries[1].step, PlannedStep::Rename);
 }
 
 } // namespace

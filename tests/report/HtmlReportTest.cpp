@@ -12,6 +12,10 @@ TEST(HtmlReport, EscapesMarkupQuotesAndAmpersands) {
     EXPECT_EQ(htmlEscape("夜曲"), "夜曲");
 }
 
+TEST(HtmlReport, ControlCharactersAreWrittenAsTheReplacementCharacter) {
+    EXPECT_EQ(htmlEscape("a\x01<\tb\xC2\x85\x7F"), "a\uFFFD&lt;\tb\uFFFD\uFFFD");
+}
+
 TEST(HtmlReport, PageHoldsTheEscapedTableAndTheSummary) {
     std::string page = renderHtmlReport(sampleTable());
 

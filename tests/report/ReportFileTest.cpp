@@ -41,7 +41,7 @@ TEST(ReportFile, SavesTheRenderedReportUnderItsName) {
     EXPECT_EQ(read(pattern + "/r.HTM"), renderHtmlReport(table));
 
     WriteOutcome failed = saveReport(pattern + "/missing/r.csv", table);
-    EXPECT_EQ(reportFailedMessage(failed), "报表保存失败：" + failed.reason);
+    EXPECT_EQ(reportFailedMessage(failed), "报表保存失败：" + pattern + "/missing/r.csv\n" + failed.reason);
     std::filesystem::remove_all(pattern);
 }
 

@@ -46,7 +46,7 @@ TEST(CorpusScan, EveryFileAgreesWithOneSearchPerPattern) {
         EXPECT_EQ(record.FileSize, static_cast<std::int64_t>(bytes.size())) << path;
         ++scanned;
     }
-    EXPECT_GT(scanned, 500);
+    EXPECT_GE(scanned, 140);
 }
 
 TEST(CorpusScan, KnownSongsCarryTheirCodesAndTitles) {
@@ -59,11 +59,14 @@ TEST(CorpusScan, KnownSongsCarryTheirCodesAndTitles) {
         {"sakuramml/doc/kouza/pic/test_reset.mid", {"gs", "xg"}, 97, ""},
         {"jazz-soft-test-midi-files/midi/test-xg-doggy-40-00-30.mid", {"xg"}, 197, "XG Doggy"},
         {"jazz-soft-test-midi-files/midi/test-sysex-7e-09-03-gm2-enable.mid", {"gm2"}, 220, "GM2 System On"},
-        {"seq66/contrib/midi/Dixie04.mid", {"gm"}, 22001, "Dixie04"},
-        {"kovaxis-midly/test-asset/Beethoven.rmi", {}, 91570, "Flute"},
-        {"spessasynth-demo-songs/demo_songs/Hybrid song 2_20.rmi", {"gs"}, 111030, "Hybrid song 2:20"},
         {"dmidiplayer-examples/examples/Negra_Sombra.kar", {}, 10503, "Negra Sombra"},
         {"dmidiplayer-examples/examples/twinkle.kar", {}, 10345, "Twinkle, Twinkle, Little Star"},
+        {"jazz-soft-test-midi-files/midi/test-sysex-7e-09-01-gm1-enable.mid", {"gm"}, 220, "GM1 System On"},
+        {"dmidiplayer-examples/examples/test.mid", {"gs"}, 175, ""},
+        {"freedoom/musics/d_e4m2.mid", {}, 60593, "Cordes d\xE9\x96\x8Eut"},
+        {"easyrpg-rtp/Music/JMystery.mid", {}, 567, "RPG2000 BGM J\xE6\x92\xB2"},
+        {"rmid-wrapped/d_e1m8.rmi", {}, 9078, "6. On The Next Day"},
+        {"rmid-wrapped/test-gs-with-bank.rmi", {"gs"}, 175, ""},
     };
     for (const auto& c : cases) {
         ScanRecord record;

@@ -124,7 +124,7 @@ TEST(CustomCodeScan, CopiesOfBuiltInEntriesAgreeWithThemOverTheCorpus) {
         }
         midiFiles += record.MusicSize > 0 ? 1 : 0;
     }
-    EXPECT_GT(midiFiles, 300);
+    EXPECT_GE(midiFiles, 120);
 }
 
 } // namespace

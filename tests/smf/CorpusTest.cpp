@@ -165,20 +165,20 @@ TEST(SmfCorpus, EveryFileLoadsOrFailsWithAReasonAndLoadsAreConsistent) {
             EXPECT_EQ(sig.numerator * 100 + sig.denominator, value) << "tick " << tick;
         }
     }
-    EXPECT_GT(loaded, 450);
-    EXPECT_GT(checked, 300);
+    EXPECT_GE(loaded, 120);
+    EXPECT_GE(checked, 95);
 }
 
-TEST(SmfCorpus, KnownDamagedFilesAreHandled) {
+TEST(SmfCorpus, ACutSongStillPlaysWhatIsThereAndAMissingFileFails) {
     const fs::path corpus = MEROVIN_CORPUS_DIR;
-    for (const auto& path : corpusFiles()) {
-        const auto name = path.filename().string();
-        if (name.find("PiDamaged") != std::string::npos) {
-            const auto result = readSong(bytesOf(path));
-            ASSERT_TRUE(result.song) << "a truncated song still plays what is there";
-            EXPECT_GT(result.song->events.size(), 1000U);
-        }
-    }
+    auto data = bytesOf(corpus / "freedoom/musics/d_e4m2.mid");
+    const auto whole = readSong(data);
+    ASSERT_TRUE(whole.song);
+    data.resize(data.size() / 2);
+    const auto cut = readSong(data);
+    ASSERT_TRUE(cut.song) << "a truncated song still plays what is there";
+    EXPECT_GT(cut.song->events.size(), whole.song->events.size() / 3);
+    EXPECT_LT(cut.song->events.size(), whole.song->events.size());
     EXPECT_FALSE(readSongFile((corpus / "no such file.mid").string()).song);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/smf/SmfReader.h"
 #include "SmfBuilder.h"
+#include "platform/smf/SongFileLimit.h"
 #include "platform/smf/TempoMap.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,70 @@ TEST(SmfReader, ReadingByPathGivesTheWholeFileOrAReason) {
         EXPECT_FALSE(result.error.empty());
     }
     std::filesystem::remove_all(folder);
+}
+
+// The song holds exactly what was parsed, whatever share of the file its events are: a long text
+// event or a damaged tail takes no room for events that are not there.
+TEST(SmfReader, TheSongTakesTheMemoryOfWhatWasParsedNotOfTheFileSize) {
+    ByteVector text = {0x00, 0xFF, 0x01, 0x83, 0x86, 0x50}; // a 50,000-byte text event
+    text.insert(text.end(), 50000, 'a');
+    text.insert(text.end(), {0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00});
+    ByteVector sysex = {0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7, 0x00, 0xF7, 0x02, 0xF3,
+                        0x01, 0x00, 0xC0, 0x05, 0x10, 0xB0, 0x07, 0x64, 0x08, 0x07, 0x50};
+    ByteVector damaged = {0x00, 0x91, 0x40, 0x64, 0x10, 0x40, 0x00};
+    damaged.insert(damaged.end(), 30000, 0xF4); // an undefined status: the track ends there
+    const struct {
+        const char* name;
+        ByteVector file;
+        std::size_t events;
+    } cases[] = {
+        {"a long text event", smf(0, 96, {text}), 2},
+        {"SysEx, an escape and running status", smf(1, 96, {sysex, text}), 5 + 2},
+        {"a damaged tail", smf(1, 96, {damaged, sysex}), 2 + 5},
+    };
+    for (const auto& c : cases) {
+        const auto result = readSong(c.file);
+        ASSERT_TRUE(result.song) << c.name << ": " << result.error;
+        const Song& song = *result.song;
+        EXPECT_EQ(song.events.size(), c.events) << c.name;
+        EXPECT_EQ(song.events.capacity(), song.events.size()) << c.name;
+        EXPECT_EQ(song.bytes.capacity(), song.bytes.size()) << c.name;
+    }
+}
+
+// Files made sparse: their size costs nothing on disk, and reading one whole would take seconds
+// and gigabytes.
+class LargeFiles : public ::testing::Test {
+protected:
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "merovin-smf-large";
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string sparse(const char* name, const ByteVector& start, std::uintmax_t size) {
+        const auto path = folder / name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(start.data()), static_cast<std::streamsize>(start.size()));
+        std::filesystem::resize_file(path, size);
+        return path.string();
+    }
+};
+
+TEST_F(LargeFiles, AForeignFileIsRefusedByItsFirstBytesAndASongAboveTheLimitByItsSize) {
+    const ByteVector midi = header(0, 1, 96);
+    const ByteVector foreign = {'P', 'K', 0x03, 0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const struct {
+        const char* name;
+        ByteVector start;
+        std::uintmax_t size;
+        std::string error;
+    } cases[] = {
+        {"archive.mid", foreign, std::uintmax_t{2} << 30, "不是标准 MIDI 文件"},
+        {"huge.mid", midi, MaxSongFileBytes + 1, "文件大于 64 MiB，不是可以播放的乐曲"},
+    };
+    for (const auto& c : cases) {
+        const auto result = readSongFile(sparse(c.name, c.start, c.size));
+        EXPECT_FALSE(result.song) << c.name;
+        EXPECT_EQ(result.error, c.error) << c.name;
+    }
 }
 
 TEST(TempoMap, SecondsAndTicksFollowTheTempoChanges) {

@@ -46,6 +46,28 @@ protected:
     }
 };
 
+// song0.mid was deleted outside the program but its row stays: renaming song1 to that name would
+// leave two rows for one path, so it is skipped as a taken name.
+TEST_F(WindowCommands, RenamingOntoTheNameOfARowWhoseFileIsGoneIsSkipped) {
+    auto window = makeWindow();
+    window->load();
+    MainForm& form = window->form();
+    const std::string folder = addSongs(*window, 2);
+    std::filesystem::remove(folder + "/song0.mid");
+    test::writeTitle(form.model, 2, "song0");
+    form.model.setSelected(2, true);
+    const RenameCommand::Preview preview = form.rename.plan("{title}");
+    ASSERT_EQ(preview.plan.size(), 1u);
+    EXPECT_EQ(preview.plan[0].step, PlannedStep::Clash);
+    form.rename.apply(preview.plan);
+
+    EXPECT_FALSE(std::filesystem::exists(folder + "/song0.mid"));
+    EXPECT_EQ(readBytes(folder + "/song1.mid"), TinySong);
+    EXPECT_EQ(form.model.row(1).key(), folder + "/song0.mid");
+    EXPECT_EQ(form.model.row(2).key(), folder + "/song1.mid");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"成功命名0 个文件，跳过1 个，失败0个"});
+}
+
 TEST_F(WindowCommands, RenamingSkipsATakenNameAndThePlayingSongFollowsItsFile) {
     engine.world.ports = {"Synth A"};
     auto window = makeWindow();

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "ui/form/TipTable.h"
+
 #include <QTest>
 
 namespace merovin {
@@ -25,8 +27,8 @@ TEST_F(WindowTest, ControlsCarryTheirCaptionsTooltipsAndPlaces) {
         {b.Tip4, "个文件", {116, 21, 40, 17}},
         {b.TipNow, "0", {68, 2, 40, 17}},
         {b.TipTotal, "0", {68, 20, 40, 17}},
-        {b.TimeStar, "0:00:00.000", {2, 42, 66, 17}},
-        {b.TimePass, "0:00:00.000", {260, 42, 66, 17}},
+        {b.TimeStar, "0:00:00", {2, 42, 66, 17}},
+        {b.TimePass, "0:00:00", {220, 42, 106, 17}},
         {b.DXLabel, "DirectX版本：", {164, 100, 80, 16}},
         {b.MusicSpeedTip, "速度：", {164, 84, 36, 16}},
         {b.MusicTempoTip, "节拍：", {244, 84, 36, 16}},
@@ -79,6 +81,46 @@ TEST_F(WindowTest, TipButtonsWrapAndTheLabelsShowTheTip) {
     EXPECT_EQ(window->bottom().TipAnswer->textFormat(), Qt::PlainText);
     EXPECT_TRUE(window->tipTimer().isActive());
     EXPECT_EQ(window->tipTimer().interval(), 65535);
+}
+
+// Whether the label's own font lays its whole text out inside it, wrapped as the label wraps.
+bool showsWhole(const QLabel& label) {
+    const QRect room(0, 0, label.width(), QWIDGETSIZE_MAX);
+    return QFontMetrics(label.font()).boundingRect(room, Qt::TextWordWrap, label.text()).height() <= label.height();
+}
+
+TEST_F(WindowTest, EveryTipShowsWholeAndThePanelGrowsWithTheWindow) {
+    auto window = makeWindow();
+    window->show();
+    window->resize(300, 200);
+    QCoreApplication::processEvents();
+    BottomFrame& b = window->bottom();
+    EXPECT_EQ(b.TipAnswer->geometry().right(), b.frame->width() - 3);
+    const double designPoints = b.TipAnswer->font().pointSizeF();
+    int smaller = 0;
+    for (std::size_t i = 0; i < TipTable.size(); ++i) {
+        QTest::mouseClick(b.TipChange[1], Qt::LeftButton);
+        SCOPED_TRACE(window->form().tips.CurrentTip);
+        EXPECT_TRUE(showsWhole(*b.TipQuestion));
+        EXPECT_TRUE(showsWhole(*b.TipAnswer));
+        EXPECT_GE(b.TipAnswer->font().pointSizeF(), 6.0);
+        smaller += b.TipAnswer->font().pointSizeF() < designPoints ? 1 : 0;
+    }
+    EXPECT_GE(smaller, 1) << "the longest answer needs a smaller size at the smallest width";
+
+    window->resize(1000, 600);
+    QCoreApplication::processEvents();
+    const int frameWidth = b.frame->width();
+    EXPECT_EQ(b.TipAnswer->geometry().right(), frameWidth - 3);
+    EXPECT_EQ(b.TipChange[1]->geometry().right(), frameWidth - 7);
+    EXPECT_EQ(b.TipTip->x() + b.TipTip->width() / 2,
+              (b.TipChange[0]->geometry().right() + 1 + b.TipChange[1]->x()) / 2);
+    for (std::size_t i = 0; i < TipTable.size(); ++i) {
+        QTest::mouseClick(b.TipChange[1], Qt::LeftButton);
+        SCOPED_TRACE(window->form().tips.CurrentTip);
+        EXPECT_TRUE(showsWhole(*b.TipAnswer));
+        EXPECT_EQ(b.TipAnswer->font().pointSizeF(), designPoints) << "a wide panel needs no smaller size";
+    }
 }
 
 } // namespace

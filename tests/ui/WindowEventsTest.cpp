@@ -29,7 +29,8 @@ class WindowEvents : public WindowTest {
 protected:
     std::unique_ptr<MainWindow> makeWindowWith(PlayerClock& playerClock) {
         return std::make_unique<MainWindow>(WindowServices{engine, dialogs, playerClock, home.path(), settingsPath(),
-                                                           [](const std::string&) {}, [] { return 0.5; }});
+                                                           [](const std::string&) { return true; }, [] { return 0.5; },
+                                                           dataFolder});
     }
     std::string addSong(MainWindow& window, const std::string& name, MusicTime length = 7680) {
         const std::string folder = home.file("songs");
@@ -163,7 +164,7 @@ TEST_F(WindowEvents, PlayerControlsFollowPlayPauseAndStop) {
     QMetaObject::invokeMethod(&window->musicTimer(), "timeout"); // reads the music time reached
     handClock.now += 2.0F;
     QMetaObject::invokeMethod(&window->musicTimer(), "timeout");
-    EXPECT_EQ(b.TimePass->text(), QStringLiteral("0:00:02.000"));
+    EXPECT_EQ(b.TimePass->text(), QStringLiteral("0:00:02 / 0:08:20")) << "the elapsed time beside the length";
     EXPECT_EQ(b.MusicSpeed->text(), QStringLiteral("120.00"));
     EXPECT_EQ(b.MusicTempo->text(), QStringLiteral("4/4"));
     EXPECT_EQ(b.TimeEnd->text(), QStringLiteral("0:08:20.000"));
@@ -176,12 +177,13 @@ TEST_F(WindowEvents, PlayerControlsFollowPlayPauseAndStop) {
     b.PlayStop->click();
     EXPECT_TRUE(b.PlayPlay->isEnabled());
     EXPECT_TRUE(b.MusicPort->isEnabled());
-    EXPECT_EQ(b.TimePass->text(), QStringLiteral("0:00:00.000"));
+    EXPECT_EQ(b.TimePass->text(), QStringLiteral("0:00:00"));
     EXPECT_EQ(b.TimeEnd->text(), QStringLiteral("0:00:00.000"));
     EXPECT_EQ(b.SliderFore->x(), -299);
     EXPECT_EQ(b.MusicName->text(), QString());
     EXPECT_EQ(b.MusicName->toolTip(), QString());
-    EXPECT_EQ(b.MusicSpeed->text(), QStringLiteral("120.00")) << "Stop keeps the tempo";
+    EXPECT_EQ(b.MusicSpeed->text(), QString()) << "Stop clears the tempo";
+    EXPECT_EQ(b.MusicTempo->text(), QString()) << "and the time signature";
 }
 
 TEST_F(WindowEvents, AColumnTheUserNarrowsToNothingIsSavedAsZero) {

@@ -49,6 +49,9 @@ public:
                                         const std::string&) override {
         return savePath;
     }
+    DialogFolders lastFolders() const override { return folders; }
+    void setLastFolders(const DialogFolders& kept) override { folders = kept; }
+    DialogFolders folders;
 };
 
 // One QApplication for the whole test program, on the offscreen platform; never destroyed, as Qt
@@ -70,15 +73,20 @@ protected:
 
     std::unique_ptr<MainWindow> makeWindow(double random = 0.5) {
         return std::make_unique<MainWindow>(WindowServices{engine, dialogs, clock, home.path(), settingsPath(),
-                                                           [this](const std::string& a) { opened.push_back(a); },
-                                                           [random] { return random; }});
+                                                           [this](const std::string& path) {
+                                                               opened.push_back(path);
+                                                               return launcherFound;
+                                                           },
+                                                           [random] { return random; }, dataFolder});
     }
 
     TempFolder home;
+    std::string dataFolder = "/opt/merovin/share/merovin";
     FakeMusicSystem engine;
     ScriptedDialogs dialogs;
     StillClock clock;
     std::vector<std::string> opened;
+    bool launcherFound = true;
 };
 
 } // namespace merovin::test

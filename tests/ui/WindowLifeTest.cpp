@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace merovin {
 namespace {
@@ -36,14 +38,18 @@ TEST_F(WindowTest, FirstRunUsesDesignStatesAndClosingWritesExactlyTheKnownKeys) 
     EXPECT_EQ(window->form().commands.add.DefaultFolder, home.path());
     EXPECT_FALSE(std::filesystem::exists(settingsPath()));
 
-    window->close();
-    EXPECT_TRUE(window->unloaded());
     std::string expected = "[Cols]\n";
     for (int n = 1; n <= 18; ++n)
-        expected += "col" + std::to_string(n) + "=45\n";
+        expected += "col" + std::to_string(n) + "=" + std::to_string(window->table().columnWidth(n - 1)) + "\n";
+    const QRect place = window->geometry();
+    window->close();
+    EXPECT_TRUE(window->unloaded());
     expected +=
         "\n[Settings]\nDefaultFolder=" + home.path() +
         "\nAutoLoad=False\nAddNonScan=True\nPlayRoll=True\nPlayRandom=True\nScanSubFolder=False\nMidiKar=True\n";
+    expected += "\n[View]\nLeft=" + std::to_string(place.x()) + "\nTop=" + std::to_string(place.y()) +
+                "\nWidth=" + std::to_string(place.width()) + "\nHeight=" + std::to_string(place.height()) +
+                "\nMaximised=False\nOutputPort=\nSortColumn=\nSortDescending=False\n";
     EXPECT_EQ(readBytes(settingsPath()), expected);
 }
 
@@ -77,6 +83,19 @@ TEST_F(WindowTest, StoredSettingsComeBackAndForeignLinesSurvive) {
     EXPECT_EQ(saved.find("Settings", "ScanSubFolder"), "True");
     EXPECT_EQ(saved.find("Settings", "PlayRandom"), "True");
     EXPECT_EQ(saved.find("Settings", "Note"), "mine");
+}
+
+TEST_F(WindowTest, TheDialogsLastFoldersComeBackAtLoadAndAreKeptAtClose) {
+    writeBytes(settingsPath(), "[LastFolders]\nOpenFiles=/songs\nSaveFile=/lists\n");
+    auto window = makeWindow();
+    window->load();
+    EXPECT_EQ(dialogs.folders, (DialogFolders{"/songs", "", "/lists"}));
+    dialogs.folders[static_cast<std::size_t>(DialogKind::ChooseFolder)] = "/new";
+    window->close();
+    const IniText saved(readBytes(settingsPath()));
+    EXPECT_EQ(saved.find("LastFolders", "OpenFiles"), "/songs");
+    EXPECT_EQ(saved.find("LastFolders", "ChooseFolder"), "/new");
+    EXPECT_EQ(saved.find("LastFolders", "SaveFile"), "/lists");
 }
 
 TEST_F(WindowTest, AutoLoadFillsTheListWithTheWindowShownAndPortsListedAfter) {
@@ -211,6 +230,31 @@ TEST_F(WindowTest, CloseEntryTakesTheSamePathAsTheCloseBox) {
     window->action("Close")->trigger();
     EXPECT_TRUE(window->unloaded());
     EXPECT_TRUE(std::filesystem::exists(settingsPath()));
+}
+
+// A folder in the settings file's place: closing says once why nothing was saved.
+TEST_F(WindowTest, SettingsThatCannotBeSavedAreToldOnceAtClose) {
+    std::filesystem::create_directories(settingsPath());
+    auto window = makeWindow();
+    window->load();
+    dialogs.messages.clear();
+    window->close();
+    EXPECT_TRUE(window->unloaded());
+    EXPECT_EQ(dialogs.messages, (std::vector<std::string>{"无法保存设置 " + settingsPath() + ": 这是一个目录"}));
+}
+
+// A FIFO would block the load and the close for ever: it is told at both and never opened to wait.
+TEST_F(WindowTest, AFifoInTheSettingsFilesPlaceIsToldAndNeverWaitedFor) {
+    ASSERT_EQ(::mkfifo(settingsPath().c_str(), 0644), 0);
+    auto window = makeWindow();
+    window->load();
+    EXPECT_FALSE(window->form().work.Busy);
+    window->close();
+    EXPECT_TRUE(window->unloaded());
+    const std::string reason = ": 这不是普通文件，而是管道或设备";
+    EXPECT_NE(std::find(dialogs.messages.begin(), dialogs.messages.end(), "无法读取设置 " + settingsPath() + reason),
+              dialogs.messages.end());
+    EXPECT_EQ(dialogs.messages.back(), "无法保存设置 " + settingsPath() + reason);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <filesystem>
+
 #include <QMenuBar>
 #include <QTest>
 
@@ -73,9 +75,29 @@ TEST_F(WindowTest, OptionEntriesFlipTheirMarksAndSmallCommandsRun) {
 
     window->action("AboutMe")->trigger();
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Merovin v0.95"});
+}
+
+TEST_F(WindowTest, TheGuideOpensOrTheMessageSaysWhereItIs) {
+    dataFolder = home.path();
+    auto window = makeWindow();
+    const std::string guide = window->form().guidePath();
+    EXPECT_EQ(guide, home.path() + "/guide/index.html");
+
     window->action("Gotowebsite")->trigger();
-    ASSERT_EQ(opened.size(), 1U);
-    EXPECT_EQ(opened[0], window->form().productPageAddress());
+    EXPECT_TRUE(opened.empty()) << "a missing guide is not handed to a launcher";
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0], "找不到使用说明：\n" + guide);
+
+    std::filesystem::create_directory(home.file("guide"));
+    test::writeBytes(guide, "<html></html>");
+    window->action("Gotowebsite")->trigger();
+    EXPECT_EQ(opened, std::vector<std::string>{guide});
+    EXPECT_EQ(dialogs.messages.size(), 1U) << "an opened guide needs no message";
+
+    launcherFound = false;
+    window->action("Gotowebsite")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 2U);
+    EXPECT_EQ(dialogs.messages[1], "没有可以打开使用说明的程序，请用浏览器打开：\n" + guide);
 }
 
 TEST_F(WindowTest, ReportSavesTheListAsShown) {

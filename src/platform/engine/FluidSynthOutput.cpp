@@ -3,47 +3,45 @@
 #include "platform/engine/SharedSoundFont.h"
 
 #include <cmath>
+#include <thread>
 
 namespace merovin {
 
 namespace {
 constexpr double DefaultGain = 0.2;
-}
+constexpr double OfflineSampleRate = 44100.0;
+// Room for some thousands of messages: the lead's worth of the densest songs, and more.
+constexpr std::size_t PendingBytes = 1 << 18;
+// A message sent at once waits no longer than this for room among the pending ones; only a
+// stream that stopped rendering takes that long, and after that no message waits for it.
+constexpr auto SendRoomWait = std::chrono::milliseconds(200);
+} // namespace
 
-FluidSynthOutput::FluidSynthOutput(const FluidSynthOptions& options) {
+FluidSynthOutput::FluidSynthOutput(const FluidSynthOptions& options, AudioHost* host)
+    : m_host(host), m_pending(PendingBytes) {
     quietFluidSynthLog();
+    m_sampleRate = host ? host->sampleRate() : OfflineSampleRate;
     m_settings = new_fluid_settings();
     fluid_settings_setint(m_settings, "synth.device-id", 16);
+    fluid_settings_setnum(m_settings, "synth.sample-rate", m_sampleRate);
     m_synth = new_fluid_synth(m_settings);
-    double sampleRate = 44100.0;
-    fluid_settings_getnum(m_settings, "synth.sample-rate", &sampleRate);
-    m_limiter = PeakLimiter(sampleRate);
+    m_limiter = PeakLimiter(m_sampleRate);
     m_soundFont = sharedSoundFont(options.soundFontPath);
     if (m_soundFont) {
         fluid_synth_add_sfont(m_synth, m_soundFont);
     } else {
         m_problem = "找不到 General MIDI 音色库 " + options.soundFontPath + "（由 fluid-soundfont-gm 软件包提供）";
     }
-    for (const auto& [name, value] : options.driverSettings) {
-        fluid_settings_setstr(m_settings, name.c_str(), value.c_str());
-    }
-    for (const auto& driver : options.audioDrivers) {
-        fluid_settings_setstr(m_settings, "audio.driver", driver.c_str());
-        m_driver = new_fluid_audio_driver2(m_settings, &FluidSynthOutput::renderForDriver, this);
-        if (m_driver) {
-            break;
-        }
-    }
-    if (!m_driver && !options.audioDrivers.empty() && m_problem.empty()) {
-        m_problem = "无法连接音频服务器（PulseAudio 或 PipeWire、ALSA、JACK）；请安装并启动 pulseaudio 或 "
-                    "pipewire-pulse 软件包";
+    if (m_host) {
+        m_host->publish(this);
     }
 }
 
-// The shared SoundFont is detached first so that deleting this synthesizer leaves it loaded.
+// The stream lets go of this synthesizer before it is deleted; the shared SoundFont is detached
+// first so that deleting the synthesizer leaves it loaded.
 FluidSynthOutput::~FluidSynthOutput() {
-    if (m_driver) {
-        delete_fluid_audio_driver(m_driver);
+    if (m_host) {
+        m_host->withdraw(this);
     }
     if (m_soundFont) {
         fluid_synth_remove_sfont(m_synth, m_soundFont);
@@ -52,29 +50,87 @@ FluidSynthOutput::~FluidSynthOutput() {
     delete_fluid_settings(m_settings);
 }
 
+MidiOutput::Clock::time_point FluidSynthOutput::now() const {
+    if (!m_host) {
+        return Clock::now();
+    }
+    const auto seconds = static_cast<double>(m_host->framesRendered()) / m_sampleRate;
+    return Clock::time_point(std::chrono::round<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+MidiOutput::Clock::duration FluidSynthOutput::lead() const {
+    return m_host ? Clock::duration(HostLead) : Clock::duration::zero();
+}
+
+std::int64_t FluidSynthOutput::frameAt(Clock::time_point at) const {
+    return std::llround(std::chrono::duration<double>(at.time_since_epoch()).count() * m_sampleRate);
+}
+
+bool FluidSynthOutput::sendAt(Clock::time_point at, std::span<const std::uint8_t> message) {
+    if (!m_host) {
+        apply(message);
+        return true;
+    }
+    return m_pending.push(frameAt(at), m_generation.load(std::memory_order_relaxed), message);
+}
+
+// With a host, at the start of the next block the stream renders, after what is pending.
+void FluidSynthOutput::send(std::span<const std::uint8_t> message) {
+    if (!m_host) {
+        apply(message);
+        return;
+    }
+    const auto push = [&] {
+        return m_pending.push(m_host->framesRendered(), m_generation.load(std::memory_order_relaxed), message);
+    };
+    const auto giveUp = Clock::now() + (m_streamStalled ? Clock::duration::zero() : Clock::duration(SendRoomWait));
+    bool pushed = push();
+    while (!pushed && Clock::now() < giveUp) {
+        std::this_thread::yield();
+        pushed = push();
+    }
+    m_streamStalled = !pushed;
+}
+
+void FluidSynthOutput::discardPending() {
+    m_generation.fetch_add(1, std::memory_order_release);
+}
+
 void FluidSynthOutput::setMasterVolume(int hundredthsOfDecibel) {
     fluid_synth_set_gain(m_synth, static_cast<float>(DefaultGain * std::pow(10.0, hundredthsOfDecibel / 2000.0)));
 }
 
 void FluidSynthOutput::render(float* interleaved, int frames) {
-    renderLimited(interleaved, interleaved + 1, frames, 2);
+    fluid_synth_write_float(m_synth, frames, interleaved, 0, 2, interleaved, 1, 2);
+    m_limiter.process(interleaved, interleaved + 1, frames, 2);
 }
 
-int FluidSynthOutput::renderForDriver(void* self, int frames, int, float*[], int channels, float* out[]) {
-    if (channels < 2) {
-        return FLUID_FAILED;
+// The block is rendered in pieces split at the frames of its messages; a message whose frame has
+// passed takes effect at once.
+void FluidSynthOutput::renderBlock(float* left, float* right, int frames, std::int64_t firstFrame) {
+    int done = 0;
+    TimedMessageQueue::Message message{};
+    while (m_pending.front(message)) {
+        if (message.generation != m_generation.load(std::memory_order_acquire)) {
+            m_pending.pop();
+            continue;
+        }
+        if (message.frame >= firstFrame + frames) {
+            break;
+        }
+        const int at = message.frame > firstFrame ? static_cast<int>(message.frame - firstFrame) : 0;
+        if (at > done) {
+            fluid_synth_write_float(m_synth, at - done, left, done, 1, right, done, 1);
+            done = at;
+        }
+        apply(message.bytes);
+        m_pending.pop();
     }
-    static_cast<FluidSynthOutput*>(self)->renderLimited(out[0], out[1], frames, 1);
-    return FLUID_OK;
+    fluid_synth_write_float(m_synth, frames - done, left, done, 1, right, done, 1);
+    m_limiter.process(left, right, frames, 1);
 }
 
-void FluidSynthOutput::renderLimited(float* left, float* right, int frames, std::ptrdiff_t step) {
-    const int stride = static_cast<int>(step);
-    fluid_synth_write_float(m_synth, frames, left, 0, stride, right, 0, stride);
-    m_limiter.process(left, right, frames, step);
-}
-
-void FluidSynthOutput::send(std::span<const std::uint8_t> m) {
+void FluidSynthOutput::apply(std::span<const std::uint8_t> m) {
     if (m.empty()) {
         return;
     }

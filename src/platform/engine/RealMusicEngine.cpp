@@ -55,7 +55,8 @@ public:
 
 class RealPerformance : public MusicPerformance {
 public:
-    explicit RealPerformance(const FluidSynthOptions& options) : m_options(options) {}
+    RealPerformance(const FluidSynthOptions& options, std::shared_ptr<SharedAudioStream> audio)
+        : m_options(options), m_audio(std::move(audio)) {}
 
     // Nothing to prepare: the output is opened by selectPort.
     void initialise() override {}
@@ -112,6 +113,7 @@ public:
 
 private:
     FluidSynthOptions m_options;
+    std::shared_ptr<SharedAudioStream> m_audio; // outlives the synthesizer it renders
     std::vector<std::string> m_ports;
     MusicOutputStatus m_status{MusicOutputStatus::Kind::Unavailable, "没有选择播放端口"};
     FluidSynthOutput* m_fluid = nullptr; // owned by the sequencer
@@ -124,10 +126,11 @@ void RealPerformance::selectPort(std::int32_t port, std::int32_t) {
     m_fluid = nullptr;
     std::unique_ptr<MidiOutput> output;
     if (port <= 0) {
-        auto fluid = std::make_unique<FluidSynthOutput>(m_options);
+        AudioStream* stream = m_audio->get();
+        auto fluid = std::make_unique<FluidSynthOutput>(m_options, stream);
         m_fluid = fluid.get();
-        m_status = fluid->problem().empty() ? MusicOutputStatus{}
-                                            : MusicOutputStatus{MusicOutputStatus::Kind::Silent, fluid->problem()};
+        const std::string& problem = fluid->problem().empty() && !stream ? m_audio->problem() : fluid->problem();
+        m_status = problem.empty() ? MusicOutputStatus{} : MusicOutputStatus{MusicOutputStatus::Kind::Silent, problem};
         output = std::move(fluid);
     } else {
         auto opened = openMidiOutputPort(static_cast<std::size_t>(port - 1));
@@ -143,20 +146,22 @@ void RealPerformance::selectPort(std::int32_t port, std::int32_t) {
 
 class RealRoot : public MusicRoot {
 public:
-    explicit RealRoot(const FluidSynthOptions& options) : m_options(options) {}
+    RealRoot(const FluidSynthOptions& options, std::shared_ptr<SharedAudioStream> audio)
+        : m_options(options), m_audio(std::move(audio)) {}
     std::shared_ptr<MusicLoader> createLoader() override { return std::make_shared<RealLoader>(); }
     std::shared_ptr<MusicPerformance> createPerformance() override {
-        return std::make_shared<RealPerformance>(m_options);
+        return std::make_shared<RealPerformance>(m_options, m_audio);
     }
 
 private:
     FluidSynthOptions m_options;
+    std::shared_ptr<SharedAudioStream> m_audio;
 };
 
 } // namespace
 
 std::shared_ptr<MusicRoot> RealMusicSystem::createRoot() {
-    return std::make_shared<RealRoot>(m_options);
+    return std::make_shared<RealRoot>(m_options, m_audio);
 }
 
 } // namespace merovin

@@ -14,6 +14,8 @@ namespace {
 constexpr auto WakeAhead = std::chrono::microseconds(200);
 // While a song plays, its music time is brought up to date at least this often, also in long rests.
 constexpr auto MusicTimeRefresh = std::chrono::milliseconds(8);
+// An output that can take nothing more is offered the next event again after this long.
+constexpr auto OutputFullRetry = std::chrono::milliseconds(1);
 const std::vector<smf::TempoPoint> SteadyTempo = {smf::TempoPoint{}};
 
 // Notes are not chased: a resume starts with the notes that begin after the start point.
@@ -67,7 +69,7 @@ void Sequencer::loop() {
             m_wake.wait(seen);
             continue;
         }
-        const auto due = advance(Clock::now());
+        const auto due = advance(seen);
         if (m_run) {
             waitForNext(due, seen);
         }
@@ -85,10 +87,11 @@ void Sequencer::drainCommands() {
     }
 }
 
-// Asleep until shortly before due (or the next music-time update), then awake to the moment;
-// a command ends either wait at once.
-void Sequencer::waitForNext(Clock::time_point due, std::uint32_t seen) {
+// Asleep until shortly before due on the output's clock (or the next music-time update), then
+// awake to the moment; a command ends either wait at once.
+void Sequencer::waitForNext(Clock::time_point dueOnOutput, std::uint32_t seen) {
     const auto now = Clock::now();
+    const auto due = now + (dueOnOutput - m_output->now());
     if (due - now > WakeAhead) {
         m_wake.waitUntil(seen, std::min(due - WakeAhead, now + MusicTimeRefresh));
         return;
@@ -111,7 +114,7 @@ void Sequencer::begin(Command& command) {
                          [](const smf::SongEvent& e, smf::SongTick tick) { return e.tick < tick; }) -
         song.events.begin());
     const auto startSeconds = std::chrono::duration<double>(run.tempo.secondsAt(command.start));
-    const auto startedAt = Clock::now();
+    const auto startedAt = m_output->now() + m_output->lead();
     run.origin = startedAt - std::chrono::round<Clock::duration>(startSeconds);
     m_runOrigin.store(startedAt.time_since_epoch().count());
     m_run.emplace(std::move(run));
@@ -134,14 +137,12 @@ Sequencer::Clock::time_point Sequencer::Run::dueAt(smf::SongTick tick) const {
     return origin + std::chrono::round<Clock::duration>(std::chrono::duration<double>(tempo.secondsAt(tick)));
 }
 
-// Sends what is due; returns when the next event is due.
-Sequencer::Clock::time_point Sequencer::advance(Clock::time_point now) {
+// Sends what is due within the output's lead; returns when to look again, on the output's clock.
+Sequencer::Clock::time_point Sequencer::advance(std::uint32_t seen) {
+    const auto now = m_output->now();
+    const Sending sending = sendDue(now + m_output->lead(), seen);
     Run& run = *m_run;
     const auto& song = *run.song;
-    while (run.next < song.events.size() && run.dueAt(song.events[run.next].tick) <= now) {
-        m_output->send(song.message(song.events[run.next]));
-        ++run.next;
-    }
     const smf::SongTick reached = run.tempo.tickAt(std::chrono::duration<double>(now - run.origin).count());
     const auto finish = run.dueAt(song.length);
     if (run.next >= song.events.size() && finish <= now) {
@@ -152,7 +153,34 @@ Sequencer::Clock::time_point Sequencer::advance(Clock::time_point now) {
         return now;
     }
     publishMusicTime(reached);
-    return run.next < song.events.size() ? run.dueAt(song.events[run.next].tick) : finish;
+    if (sending == Sending::CommandWaiting) {
+        return now;
+    }
+    if (sending == Sending::OutputFull) {
+        return now + OutputFullRetry;
+    }
+    return run.next < song.events.size() ? run.dueAt(song.events[run.next].tick) - m_output->lead() : finish;
+}
+
+// Events due by horizon, in batches with a look at the command queue between two of them.
+Sequencer::Sending Sequencer::sendDue(Clock::time_point horizon, std::uint32_t seen) {
+    Run& run = *m_run;
+    const auto& song = *run.song;
+    for (std::size_t sent = 1; run.next < song.events.size(); ++sent) {
+        const auto& event = song.events[run.next];
+        const auto due = run.dueAt(event.tick);
+        if (due > horizon) {
+            break;
+        }
+        if (!m_output->sendAt(due, song.message(event))) {
+            return Sending::OutputFull;
+        }
+        ++run.next;
+        if (sent % BatchSize == 0 && m_wake.generation() != seen) {
+            return Sending::CommandWaiting;
+        }
+    }
+    return Sending::AllDueSent;
 }
 
 void Sequencer::publishMusicTime(smf::SongTick reached) {
@@ -163,6 +191,7 @@ void Sequencer::publishMusicTime(smf::SongTick reached) {
 
 void Sequencer::end() {
     if (m_run) {
+        m_output->discardPending();
         silenceAllChannels(*m_output);
         m_run.reset();
     }

@@ -15,11 +15,14 @@
 
 namespace merovin {
 
-// Sends a song's events at their times on its own thread. The user-interface thread talks to it
-// only through a lock-free command queue and atomics; the output belongs to the thread.
+// Sends a song's events at their times on its own thread, on the output's clock. The user-interface
+// thread talks to it only through a lock-free command queue and atomics; the output belongs to the
+// thread. However many events share one moment, a command is looked at within one batch of them.
 class Sequencer {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = MidiOutput::Clock;
+    // Events sent between two looks at the command queue.
+    static constexpr std::size_t BatchSize = 256;
 
     explicit Sequencer(std::unique_ptr<MidiOutput> output);
     ~Sequencer();
@@ -36,7 +39,8 @@ public:
     // 0 when nothing plays.
     std::uint32_t playingRun() const { return m_activeRun.load(); }
     std::int32_t musicTime() const { return m_musicTime.load(); }
-    // When the current run's start point was (or would have been) due; for timing checks.
+    // When the current run's start point was (or would have been) due on the output's clock; for
+    // timing checks.
     Clock::time_point runOrigin() const { return Clock::time_point(Clock::duration(m_runOrigin.load())); }
 
 private:
@@ -65,7 +69,10 @@ private:
     void waitForNext(Clock::time_point due, std::uint32_t seen);
     void begin(Command& command);
     void chaseStateBefore(const smf::Song& song, smf::SongTick start);
-    Clock::time_point advance(Clock::time_point now);
+    enum class Sending { AllDueSent, CommandWaiting, OutputFull };
+
+    Clock::time_point advance(std::uint32_t seen);
+    Sending sendDue(Clock::time_point horizon, std::uint32_t seen);
     void publishMusicTime(smf::SongTick reached);
     void end();
 

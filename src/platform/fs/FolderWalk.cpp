@@ -80,6 +80,9 @@ public:
         if (!readFolder(folder, entries)) {
             return true;
         }
+        if (m_hooks.enterFolder) {
+            m_hooks.enterFolder(folder);
+        }
         // One path string for all the folder's files: its room is reused, not allocated per file.
         std::string path = folder;
         for (const auto& file : entries.files) {

@@ -17,6 +17,8 @@ struct FolderWalkHooks {
     // regular file, not a link or an entry of unknown type, so the caller may skip a look-up.
     std::function<void(const std::string& filePath, bool listedRegular)> onFile;
     std::function<void(const std::string& folder, int errnoValue)> onError; // folder that cannot be read
+    // Optional: each folder once it has been read, before its files (folder ends with "/").
+    std::function<void(const std::string& folder)> enterFolder;
     MidiNames names = MidiNames::All;
 };
 

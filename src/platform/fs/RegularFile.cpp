@@ -7,6 +7,14 @@
 
 namespace merovin {
 
+namespace {
+
+std::int64_t nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+} // namespace
+
 RegularFile::~RegularFile() {
     close();
 }
@@ -34,7 +42,15 @@ int RegularFile::open(const std::string& path, Links links) {
     }
     m_size = info.st_size;
     m_readOnly = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    m_stamp = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), info.st_size,
+               nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
     return 0;
+}
+
+void RegularFile::readAhead() const {
+    if (m_fd >= 0) {
+        ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_WILLNEED); // only a hint: a refusal changes nothing
+    }
 }
 
 int RegularFile::readAll(std::vector<unsigned char>& buffer, std::size_t& length) const {

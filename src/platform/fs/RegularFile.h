@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fs/FileStamp.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,16 +26,22 @@ public:
     std::int64_t size() const { return m_size; }
     // The mode has no write bit at all.
     bool readOnly() const { return m_readOnly; }
+    // The open file's identity and times, as its open found them.
+    const FileStamp& stamp() const { return m_stamp; }
+    // Asks the system to start reading the whole file now, without waiting, so that many reads
+    // can be under way on a slow disk while earlier files are scanned.
+    void readAhead() const;
     // Reads the whole file into the front of buffer, which grows as needed and never shrinks, so
     // a reused buffer is not cleared again for every file. length gets the bytes read.
     int readAll(std::vector<unsigned char>& buffer, std::size_t& length) const;
-
-private:
+    // Gives the descriptor back before the object ends (many files may wait open in a queue).
     void close();
 
+private:
     int m_fd = -1;
     std::int64_t m_size = 0;
     bool m_readOnly = false;
+    FileStamp m_stamp;
 };
 
 } // namespace merovin

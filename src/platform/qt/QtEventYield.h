@@ -17,6 +17,10 @@ public:
     explicit QtEventYield(std::function<void()> beforeYield = {}) : m_beforeYield(std::move(beforeYield)) {}
     void setBeforeYield(std::function<void()> beforeYield) { m_beforeYield = std::move(beforeYield); }
     void processEvents() override;
+    // The window is drawn and the notice flushed to the screen first; while work runs on its own
+    // thread, only events that are not user input are handled (repaints, timers), and a request
+    // to close a window waits until the work has ended.
+    void runWhileDrawn(const std::function<void()>& work) override;
 
 private:
     std::function<void()> m_beforeYield;

@@ -1,6 +1,9 @@
 #include "platform/qt/QtUserDialogs.h"
 
+#include "platform/qt/DialogPaths.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,10 +15,6 @@ namespace {
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string nativeBytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 QMessageBox::Icon qtIcon(UserDialogs::Icon icon) {
@@ -88,33 +87,67 @@ UserDialogs::Answer QtUserDialogs::messageBox(Icon icon, Buttons buttons, const 
 
 std::optional<UserDialogs::OpenFilesResult> QtUserDialogs::openFiles(const std::string& title,
                                                                      const std::string& filter, const std::string&) {
-    const QStringList chosen =
-        QFileDialog::getOpenFileNames(QApplication::activeWindow(), fromUtf8(title), QString(), qtFileFilter(filter));
-    if (chosen.isEmpty())
-        return std::nullopt;
+    const QStringList chosen = QFileDialog::getOpenFileNames(QApplication::activeWindow(), fromUtf8(title),
+                                                             startFolder(DialogKind::OpenFiles), qtFileFilter(filter));
     OpenFilesResult result;
-    result.folder = nativeBytes(QFileInfo(chosen.front()).absolutePath());
-    for (const QString& path : chosen)
-        result.names.push_back(nativeBytes(QFileInfo(path).fileName()));
+    QStringList unreachable;
+    for (const QString& path : chosen) {
+        if (namesSomethingOnDisk(path))
+            result.paths.push_back(nativeBytes(path));
+        else
+            unreachable << path;
+    }
+    if (!unreachable.isEmpty())
+        sayUnreachable(unreachable);
+    if (result.paths.empty())
+        return std::nullopt;
+    remember(DialogKind::OpenFiles,
+             QFileInfo(QFile::decodeName(QByteArray::fromStdString(result.paths.front()))).absolutePath());
     return result;
 }
 
 std::optional<std::string> QtUserDialogs::chooseFolder(const std::string& title) {
-    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), fromUtf8(title));
+    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), fromUtf8(title),
+                                                             startFolder(DialogKind::ChooseFolder));
     if (folder.isEmpty())
         return std::nullopt;
+    if (!namesSomethingOnDisk(folder)) {
+        sayUnreachable({folder});
+        return std::nullopt;
+    }
+    remember(DialogKind::ChooseFolder, folder);
     return nativeBytes(folder);
 }
 
 std::optional<std::string> QtUserDialogs::saveFile(const std::string& title, const std::string& filter,
                                                    const std::string& defaultName,
                                                    const std::string& defaultExtension) {
+    const QString start = QDir(startFolder(DialogKind::SaveFile)).filePath(fromUtf8(defaultName));
     const QString chosen =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), fromUtf8(title), fromUtf8(defaultName),
-                                     qtFileFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite);
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), fromUtf8(title), start, qtFileFilter(filter),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return std::nullopt;
-    return nativeBytes(withDefaultExtension(chosen, defaultExtension));
+    const QString path = withDefaultExtension(chosen, defaultExtension);
+    if (!canBeSavedAs(path)) {
+        sayUnreachable({path});
+        return std::nullopt;
+    }
+    remember(DialogKind::SaveFile, QFileInfo(path).absolutePath());
+    return nativeBytes(path);
+}
+
+QString QtUserDialogs::startFolder(DialogKind kind) const {
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(m_lastFolders[static_cast<std::size_t>(kind)]));
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void QtUserDialogs::remember(DialogKind kind, const QString& folder) {
+    m_lastFolders[static_cast<std::size_t>(kind)] = nativeBytes(folder);
+}
+
+void QtUserDialogs::sayUnreachable(const QStringList& paths) {
+    messageBox(Icon::Warning, Buttons::Ok, "Merovin", unreachableMessage(paths));
 }
 
 } // namespace merovin

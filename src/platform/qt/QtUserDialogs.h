@@ -6,8 +6,9 @@
 
 namespace merovin {
 
-// Message boxes and file dialogs through Qt, owned by the active window. Paths go back as the
-// file system's own bytes.
+// Message boxes and file dialogs through Qt (its own or the desktop's), owned by the active window.
+// Paths go back whole as the file system's own bytes; a path whose bytes name nothing on disk is
+// reported to the user instead of returned. Each kind of dialog opens where it was last left.
 class QtUserDialogs : public UserDialogs {
 public:
     Answer messageBox(Icon icon, Buttons buttons, const std::string& title, const std::string& text) override;
@@ -16,6 +17,16 @@ public:
     std::optional<std::string> chooseFolder(const std::string& title) override;
     std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
                                         const std::string& defaultName, const std::string& defaultExtension) override;
+    DialogFolders lastFolders() const override { return m_lastFolders; }
+    void setLastFolders(const DialogFolders& folders) override { m_lastFolders = folders; }
+
+private:
+    // The folder the kind was last left in while it exists; the home folder otherwise.
+    QString startFolder(DialogKind kind) const;
+    void remember(DialogKind kind, const QString& folder);
+    void sayUnreachable(const QStringList& paths);
+
+    DialogFolders m_lastFolders;
 };
 
 // "description|*.a;*.b" as a Qt filter; patterns match in either letter case.

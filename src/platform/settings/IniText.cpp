@@ -103,7 +103,10 @@ void IniText::set(std::string_view section, std::string_view key, std::string_vi
     if (!span) {
         if (!m_lines.empty() && !trimmed(m_lines.back()).empty())
             m_lines.emplace_back();
-        m_lines.push_back("[" + std::string(trimmed(section)) + "]");
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + std::string&& in Release.
+        std::string header(1, '[');
+        header.append(trimmed(section)).push_back(']');
+        m_lines.push_back(std::move(header));
         m_lines.push_back(std::move(entry));
         m_endsWithLineEnd = true;
         return;

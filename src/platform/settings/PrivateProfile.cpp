@@ -1,23 +1,35 @@
 #include "platform/settings/PrivateProfile.h"
 
-#include "platform/settings/AtomicFile.h"
+#include "fileops/FileSystem.h"
+#include "platform/fs/ReadRegularFile.h"
 #include "platform/settings/IniText.h"
+#include "platform/settings/SettingsLocation.h"
 
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 namespace merovin {
 
 namespace {
 
+PosixFileSystem realFileSystem;
+
 std::optional<std::string> lookUp(const std::string& path, std::string_view section, std::string_view key) {
-    const auto bytes = readWholeFile(path);
-    if (!bytes)
+    std::string bytes;
+    if (readRegularFile(path, ProfileSizeCap, bytes) != 0)
         return std::nullopt;
-    return IniText(*bytes).find(section, key);
+    return IniText(bytes).find(section, key);
 }
 
 } // namespace
+
+bool ProfileChanges::set(std::string_view section, std::string_view key, std::string_view value) {
+    if (value.find_first_of("\r\n") != std::string_view::npos)
+        return false;
+    m_entries.push_back({std::string(section), std::string(key), std::string(value)});
+    return true;
+}
 
 std::int32_t leadingNumber(std::string_view text) {
     constexpr std::int64_t max = std::numeric_limits<std::int32_t>::max();
@@ -28,6 +40,14 @@ std::int32_t leadingNumber(std::string_view text) {
         value = std::min(max, value * 10 + (c - '0'));
     }
     return static_cast<std::int32_t>(value);
+}
+
+PrivateProfile::PrivateProfile(std::string path) : m_path(std::move(path)), m_fs(&realFileSystem) {}
+
+int PrivateProfile::readError() const {
+    std::string bytes;
+    const int error = readRegularFile(m_path, ProfileSizeCap, bytes);
+    return error == ENOENT ? 0 : error;
 }
 
 std::string PrivateProfile::readText(std::string_view section, std::string_view key, std::string_view defaultText,
@@ -43,17 +63,22 @@ std::int32_t PrivateProfile::readInt(std::string_view section, std::string_view 
     return value ? leadingNumber(*value) : defaultValue;
 }
 
+ReplaceResult PrivateProfile::write(const ProfileChanges& changes) const {
+    std::string bytes;
+    const int readError = readRegularFile(m_path, ProfileSizeCap, bytes);
+    if (readError != 0 && readError != ENOENT)
+        return {readError, m_path};
+    IniText ini(bytes);
+    for (const ProfileChanges::Entry& entry : changes.entries())
+        ini.set(entry.section, entry.key, entry.value);
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), ignored);
+    return replaceFile(*m_fs, m_path, ini.text(), {false, SettingsFileName});
+}
+
 bool PrivateProfile::writeText(std::string_view section, std::string_view key, std::string_view value) const {
-    if (value.find_first_of("\r\n") != std::string_view::npos)
-        return false;
-    const auto bytes = readWholeFile(m_path);
-    std::error_code error;
-    if (!bytes && std::filesystem::exists(m_path, error))
-        return false; // rewriting a file we cannot read would drop its other lines
-    IniText ini(bytes ? *bytes : std::string());
-    ini.set(section, key, value);
-    std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), error);
-    return replaceFileAtomically(m_path, ini.text());
+    ProfileChanges changes;
+    return changes.set(section, key, value) && write(changes).error == 0;
 }
 
 } // namespace merovin

@@ -23,13 +23,22 @@ std::string userConfigFolder(const EnvLookup& env) {
 
 } // namespace
 
-std::string settingsFilePath(const std::string& programFolder, const EnvLookup& env, const WritableTest& writable) {
+std::string settingsFilePath(ProgramKind kind, const std::string& programFolder, const EnvLookup& env,
+                             const WritableTest& writable) {
+    if (kind == ProgramKind::Installed)
+        return joined(userConfigFolder(env), SettingsFileName);
     const auto home = env("MEROVIN_HOME");
     if (home && !home->empty())
         return joined(*home, SettingsFileName);
     if (writable(programFolder))
         return joined(programFolder, SettingsFileName);
     return joined(userConfigFolder(env), SettingsFileName);
+}
+
+std::string dataFolder(ProgramKind kind, const std::string& programFolder, const std::string& dataFromBin) {
+    if (kind == ProgramKind::BuildFolder)
+        return programFolder;
+    return (std::filesystem::path(programFolder) / dataFromBin).lexically_normal().string();
 }
 
 std::string programFolder() {

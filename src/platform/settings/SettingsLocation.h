@@ -13,10 +13,21 @@ inline constexpr const char* SettingsFileName = "Quillet.ini";
 using EnvLookup = std::function<std::optional<std::string>(const std::string&)>;
 using WritableTest = std::function<bool(const std::string& folder)>;
 
-// Where the settings file lives: in MEROVIN_HOME when it is set; else beside the program; but when
-// the program's folder cannot be written (an installed program), in $XDG_CONFIG_HOME/merovin (by
-// default ~/.config/merovin), since settings there would otherwise be lost at every close.
-std::string settingsFilePath(const std::string& programFolder, const EnvLookup& env, const WritableTest& writable);
+// How the program was built: to run from its build folder, or to be installed under a prefix.
+enum class ProgramKind { BuildFolder, Installed };
+
+// Where the settings file lives. An installed program keeps it in $XDG_CONFIG_HOME/merovin (by
+// default ~/.config/merovin), always: as root every folder is writable, so the program's folder
+// cannot tell. Run from its build folder: in MEROVIN_HOME when it is set; else beside the program;
+// but when that folder cannot be written, in the user's config folder, since settings there would
+// otherwise be lost at every close.
+std::string settingsFilePath(ProgramKind kind, const std::string& programFolder, const EnvLookup& env,
+                             const WritableTest& writable);
+
+// The folder of what the program loads at run time (the user guide): beside the program in the
+// build folder; installed, dataFromBin (the data folder relative to the program folder, such as
+// "../share/merovin"), so that the whole install tree may move to another prefix.
+std::string dataFolder(ProgramKind kind, const std::string& programFolder, const std::string& dataFromBin);
 
 // The folder that holds the running program, without a trailing separator.
 std::string programFolder();

@@ -1,5 +1,8 @@
 #include "platform/settings/StoredSettings.h"
 
+#include "fileops/ErrorText.h"
+#include "scan/TextCodec.h"
+
 #include <string_view>
 
 namespace merovin {
@@ -30,10 +33,13 @@ StoredOptions designOptions() {
     return options;
 }
 
-std::vector<std::int32_t> readColumnWidths(const PrivateProfile& profile, std::size_t columnCount) {
-    std::vector<std::int32_t> widths;
-    for (std::size_t n = 1; n <= columnCount; ++n)
-        widths.push_back(profile.readInt(ColumnsSection, columnKey(n), UnstoredColumnWidth));
+// The leading-digit rule never gives a negative number, so -1 stands for an absent key.
+std::vector<std::optional<std::int32_t>> readColumnWidths(const PrivateProfile& profile, std::size_t columnCount) {
+    std::vector<std::optional<std::int32_t>> widths;
+    for (std::size_t n = 1; n <= columnCount; ++n) {
+        const std::int32_t width = profile.readInt(ColumnsSection, columnKey(n), -1);
+        widths.push_back(width < 0 ? std::nullopt : std::optional<std::int32_t>(width));
+    }
     return widths;
 }
 
@@ -58,14 +64,41 @@ StoredOptions readOptions(const PrivateProfile& profile) {
     return options;
 }
 
-void writeSettings(const PrivateProfile& profile, const SettingsSnapshot& snapshot) {
+DialogFolders readLastFolders(const PrivateProfile& profile) {
+    DialogFolders folders;
+    for (std::size_t kind = 0; kind < DialogKindCount; ++kind) {
+        const std::string value = profile.readText(LastFoldersSection, LastFolderKeys[kind], "", FolderRoom);
+        folders[kind] = trimSpaces(value);
+    }
+    return folders;
+}
+
+ProfileChanges settingsChanges(const SettingsSnapshot& snapshot) {
+    ProfileChanges changes;
     for (std::size_t n = 1; n <= snapshot.columnWidths.size(); ++n)
-        profile.writeText(ColumnsSection, columnKey(n), std::to_string(snapshot.columnWidths[n - 1]));
-    profile.writeText(SettingsSection, DefaultFolderKey, snapshot.defaultFolder);
+        changes.set(ColumnsSection, columnKey(n), std::to_string(snapshot.columnWidths[n - 1]));
+    changes.set(SettingsSection, DefaultFolderKey, snapshot.defaultFolder);
     for (const auto& k : StoredOptionKeys) {
         const bool checked = snapshot.options[static_cast<std::size_t>(k.option)];
-        profile.writeText(SettingsSection, k.key, checked ? "True" : "False");
+        changes.set(SettingsSection, k.key, checked ? "True" : "False");
     }
+    for (std::size_t kind = 0; kind < DialogKindCount; ++kind) {
+        if (!snapshot.lastFolders[kind].empty())
+            changes.set(LastFoldersSection, LastFolderKeys[kind], snapshot.lastFolders[kind]);
+    }
+    return changes;
+}
+
+ReplaceResult writeSettings(const PrivateProfile& profile, const SettingsSnapshot& snapshot) {
+    return profile.write(settingsChanges(snapshot));
+}
+
+std::string settingsNotSavedMessage(const ReplaceResult& result) {
+    return "无法保存设置 " + displayText(result.target) + ": " + errorText(result.error);
+}
+
+std::string settingsNotReadMessage(const std::string& path, int error) {
+    return "无法读取设置 " + displayText(path) + ": " + errorText(error);
 }
 
 } // namespace merovin

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/UserDialogs.h"
 #include "platform/settings/PrivateProfile.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,9 @@ inline constexpr std::array<StoredOptionKey, StoredOptionCount> StoredOptionKeys
 inline constexpr const char* SettingsSection = "Settings";
 inline constexpr const char* ColumnsSection = "Cols";
 inline constexpr const char* DefaultFolderKey = "DefaultFolder";
-inline constexpr std::int32_t UnstoredColumnWidth = 45;
+// Section "LastFolders" keeps the folder each kind of dialog was last left in, one key per kind.
+inline constexpr const char* LastFoldersSection = "LastFolders";
+inline constexpr std::array<const char*, DialogKindCount> LastFolderKeys{"OpenFiles", "ChooseFolder", "SaveFile"};
 
 using StoredOptions = std::array<bool, StoredOptionCount>; // indexed by StoredOption
 using FolderTest = std::function<bool(const std::string& folder)>;
@@ -44,10 +48,12 @@ struct SettingsSnapshot {
     std::vector<std::int32_t> columnWidths;
     std::string defaultFolder;
     StoredOptions options = designOptions();
+    DialogFolders lastFolders{};
 };
 
-// Column n's width is key "col" n of section "Cols"; 45 when the key is absent.
-std::vector<std::int32_t> readColumnWidths(const PrivateProfile& profile, std::size_t columnCount);
+// Column n's width is key "col" n of section "Cols", by the leading-digit rule (0 included);
+// nullopt when the key is absent.
+std::vector<std::optional<std::int32_t>> readColumnWidths(const PrivateProfile& profile, std::size_t columnCount);
 
 // The stored folder, spaces trimmed, when it names a folder that exists; else programFolder.
 std::string readDefaultFolder(const PrivateProfile& profile, const std::string& programFolder,
@@ -57,7 +63,19 @@ std::string readDefaultFolder(const PrivateProfile& profile, const std::string& 
 // design state; anything else, "true" and "FALSE" included, leaves it there.
 StoredOptions readOptions(const PrivateProfile& profile);
 
-// Writes every key, one write each: the widths, the default folder, then the options in table order.
-void writeSettings(const PrivateProfile& profile, const SettingsSnapshot& snapshot);
+// The folders of section "LastFolders", spaces trimmed; empty where a key is absent.
+DialogFolders readLastFolders(const PrivateProfile& profile);
+
+// Every key the snapshot holds: the widths, the default folder (left as stored when it cannot be
+// held on one line), then the options in table order. A new section adds its keys here.
+ProfileChanges settingsChanges(const SettingsSnapshot& snapshot);
+
+// Writes the snapshot's keys in one replacement of the file.
+ReplaceResult writeSettings(const PrivateProfile& profile, const SettingsSnapshot& snapshot);
+
+// What the user is told, once, when the settings cannot be saved or read:
+// "无法保存设置 <file>: <reason>".
+std::string settingsNotSavedMessage(const ReplaceResult& result);
+std::string settingsNotReadMessage(const std::string& path, int error);
 
 } // namespace merovin

@@ -1,6 +1,7 @@
 #include "platform/smf/SmfReader.h"
 
 #include "platform/smf/ByteReader.h"
+#include "platform/smf/SongFileLimit.h"
 #include "platform/smf/TickScale.h"
 
 #include <algorithm>
@@ -35,11 +36,18 @@ std::optional<Bytes> unwrapRiff(Bytes data) {
     return std::nullopt;
 }
 
-// Reads one track into the song; stops quietly at the first damage.
+// What the tracks hold, counted before they are read, so that the song takes the memory it needs.
+struct SongCounts {
+    std::size_t events = 0;
+    std::size_t bytes = 0;
+};
+
+// Reads one track into the song, or with no events vector only counts what it would add; stops
+// quietly at the first damage.
 class TrackParser {
 public:
-    TrackParser(Song& song, std::vector<SongEvent>& events, const TickScale& scale, SongTick offset)
-        : m_song(song), m_events(events), m_scale(scale), m_offset(offset), m_now(offset) {}
+    TrackParser(Song& song, std::vector<SongEvent>* events, SongCounts& counts, const TickScale& scale, SongTick offset)
+        : m_song(song), m_events(events), m_counts(counts), m_scale(scale), m_offset(offset), m_now(offset) {}
 
     SongTick parse(Bytes body) {
         ByteReader in(body);
@@ -117,6 +125,9 @@ private:
         if (*type == 0x2F) {
             return false;
         }
+        if (!m_events) {
+            return true;
+        }
         if (*type == 0x51 && data->size() >= 3 && !m_scale.isSmpte()) {
             const std::uint32_t micros = (std::uint32_t{(*data)[0]} << 16) | ((*data)[1] << 8) | (*data)[2];
             if (micros > 0) {
@@ -135,6 +146,10 @@ private:
         if (!data) {
             return false;
         }
+        if (!m_events) {
+            count((status == 0xF0 ? 1 : 0) + data->size());
+            return true;
+        }
         const std::size_t offset = m_song.bytes.size();
         if (status == 0xF0) {
             m_song.bytes.push_back(0xF0);
@@ -146,6 +161,10 @@ private:
 
     // Byte by byte: a call to copy two or three bytes costs more than the copy.
     void add(Bytes message) {
+        if (!m_events) {
+            count(message.size());
+            return;
+        }
         const std::size_t offset = m_song.bytes.size();
         for (const std::uint8_t b : message) {
             m_song.bytes.push_back(b);
@@ -153,16 +172,24 @@ private:
         addEventFrom(offset);
     }
 
+    void count(std::size_t size) {
+        if (size > 0) {
+            ++m_counts.events;
+            m_counts.bytes += size;
+        }
+    }
+
     // The message is the bytes appended since offset; an empty one is not sent.
     void addEventFrom(std::size_t offset) {
         if (m_song.bytes.size() > offset) {
-            m_events.push_back(
+            m_events->push_back(
                 {m_now, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(m_song.bytes.size() - offset)});
         }
     }
 
     Song& m_song;
-    std::vector<SongEvent>& m_events;
+    std::vector<SongEvent>* m_events;
+    SongCounts& m_counts;
     const TickScale& m_scale;
     SongTick m_offset;
     SongTick m_now; // the song tick of m_fileTicks
@@ -204,15 +231,9 @@ ReadResult failure(const char* reason) {
     return {std::nullopt, reason};
 }
 
-ReadResult readTracks(Bytes data, std::uint16_t format, std::uint16_t trackCount, const TickScale& scale,
-                      std::size_t firstChunk) {
-    Song song;
-    std::vector<SongEvent> events;
-    std::vector<std::size_t> trackEnds = {0};
-    // No message is longer than the track bytes it comes from; an event takes at least two of them, most take
-    // three or four.
-    song.bytes.reserve(data.size() - firstChunk);
-    events.reserve((data.size() - firstChunk) / 3);
+// Calls read(body) for each track chunk, up to trackCount of them; returns how many there were.
+template <typename Read>
+int forEachTrack(Bytes data, std::uint16_t trackCount, std::size_t firstChunk, const Read& read) {
     std::size_t pos = firstChunk;
     int tracksRead = 0;
     while (pos + 8 <= data.size() && tracksRead < trackCount) {
@@ -220,40 +241,66 @@ ReadResult readTracks(Bytes data, std::uint16_t format, std::uint16_t trackCount
         const std::size_t body = pos + 8;
         const std::size_t available = std::min<std::size_t>(size, data.size() - body);
         if (hasTag(data, pos, "MTrk")) {
-            const SongTick offset = format == 2 ? song.length : 0;
-            TrackParser parser(song, events, scale, offset);
-            song.length = std::max(song.length, parser.parse(data.subspan(body, available)));
-            if (events.size() > trackEnds.back()) {
-                trackEnds.push_back(events.size());
-            }
+            read(data.subspan(body, available));
             ++tracksRead;
         }
         pos = body + available;
     }
-    if (tracksRead == 0) {
+    return tracksRead;
+}
+
+// Two passes over the tracks: the first counts the events and message bytes, the second reads
+// them into storage of exactly that size.
+ReadResult readTracks(Bytes data, std::uint16_t format, std::uint16_t trackCount, const TickScale& scale,
+                      std::size_t firstChunk) {
+    Song song;
+    SongCounts counts;
+    const int tracks = forEachTrack(data, trackCount, firstChunk,
+                                    [&](Bytes body) { TrackParser(song, nullptr, counts, scale, 0).parse(body); });
+    if (tracks == 0) {
         return failure("文件中没有音轨");
     }
+    std::vector<SongEvent> events;
+    std::vector<std::size_t> trackEnds = {0};
+    song.bytes.reserve(counts.bytes);
+    events.reserve(counts.events);
+    forEachTrack(data, trackCount, firstChunk, [&](Bytes body) {
+        const SongTick offset = format == 2 ? song.length : 0;
+        TrackParser parser(song, &events, counts, scale, offset);
+        song.length = std::max(song.length, parser.parse(body));
+        if (events.size() > trackEnds.back()) {
+            trackEnds.push_back(events.size());
+        }
+    });
     song.events = mergeTracks(std::move(events), std::move(trackEnds));
     sortFromZero(song.tempos, TempoPoint{});
     sortFromZero(song.signatures, SignaturePoint{});
     return {std::move(song), {}};
 }
 
-// In one read where the file's size is known; a file that grows meanwhile, or one without a size, is read on to
-// its end in blocks.
-std::vector<std::uint8_t> readAll(std::ifstream& file, const std::string& path) {
-    std::error_code error;
-    const auto expected = std::filesystem::file_size(path, error);
-    std::vector<std::uint8_t> data;
-    std::size_t block = error ? std::size_t{65536} : static_cast<std::size_t>(expected) + 1;
-    while (file) {
+constexpr std::size_t HeaderBytes = 12;
+
+// Enough of a file's start to tell a MIDI file from anything else: "MThd", or a RIFF RMID file.
+bool looksLikeMidi(Bytes start) {
+    return hasTag(start, 0, "MThd") || (hasTag(start, 0, "RIFF") && hasTag(start, 8, "RMID"));
+}
+
+// The rest of the file after its first bytes, in one read where the size is known, else in
+// blocks; stops one byte past the limit, so that a file that grows meanwhile is refused too.
+void readRest(std::ifstream& file, std::vector<std::uint8_t>& data, std::uintmax_t expected) {
+    std::size_t block = expected > data.size() ? static_cast<std::size_t>(expected) - data.size() + 1 : 65536;
+    while (file && data.size() <= MaxSongFileBytes) {
         const std::size_t used = data.size();
+        block = std::min<std::size_t>(block, MaxSongFileBytes + 1 - used);
         data.resize(used + block);
         file.read(reinterpret_cast<char*>(data.data() + used), static_cast<std::streamsize>(block));
         data.resize(used + static_cast<std::size_t>(file.gcount()));
         block = 65536;
     }
-    return data;
+}
+
+ReadResult tooLarge() {
+    return {std::nullopt, "文件大于 " + std::to_string(MaxSongFileBytes >> 20) + " MiB，不是可以播放的乐曲"};
 }
 
 } // namespace
@@ -283,14 +330,32 @@ ReadResult readSong(Bytes data) {
     return readTracks(data, format, tracks, *scale, firstChunk);
 }
 
+// The first bytes are checked before the size, and the size before the rest is read.
 ReadResult readSongFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return failure("无法打开文件");
     }
-    const auto data = readAll(file, path);
+    std::vector<std::uint8_t> data(HeaderBytes);
+    file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<std::size_t>(file.gcount()));
     if (file.bad()) {
         return failure("无法读取文件");
+    }
+    if (!looksLikeMidi(data)) {
+        return failure("不是标准 MIDI 文件");
+    }
+    std::error_code error;
+    const std::uintmax_t expected = std::filesystem::file_size(path, error);
+    if (!error && expected > MaxSongFileBytes) {
+        return tooLarge();
+    }
+    readRest(file, data, error ? 0 : expected);
+    if (file.bad()) {
+        return failure("无法读取文件");
+    }
+    if (data.size() > MaxSongFileBytes) {
+        return tooLarge();
     }
     return readSong(data);
 }

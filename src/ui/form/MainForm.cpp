@@ -44,24 +44,38 @@ MainForm::MainForm(FormServices services)
 void MainForm::Form_Load() {
     work.BeginWork();
     tips.ShowTip(2);
+    const bool stored = FileExists(m_services.settingsPath);
+    const StoredView view = stored ? readView(PrivateProfile(m_services.settingsPath)) : StoredView{};
+    windowPlacement = view.placement;
     m_services.showWindow();
-    if (FileExists(m_services.settingsPath)) {
+    if (settingsReadable() && stored) {
         readSettingsFile();
         m_services.yield.processEvents();
         if (commands.options.FolderAutoLoad)
             commands.adder.AddFolderFiles(commands.add.DefaultFolder);
+    } else {
+        setColumnWidths({});
     }
     player.InitMusicEngine(false);
+    choosePort(view.outputPort);
     work.Busy = false;
+    restoreSort(view);
+}
+
+// A FIFO, device or oversized file in the settings file's place is never read; the user hears why.
+bool MainForm::settingsReadable() {
+    const int error = PrivateProfile(m_services.settingsPath).readError();
+    if (error != 0)
+        m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
+                                      settingsNotReadMessage(m_services.settingsPath, error));
+    return error == 0;
 }
 
 void MainForm::readSettingsFile() {
     const PrivateProfile profile(m_services.settingsPath);
     for (CustomCode& code : readProfileCodes(profile))
         model.addCustomCode(std::move(code));
-    const auto widths = readColumnWidths(profile, static_cast<std::size_t>(model.columnCount()));
-    for (int n = 1; n <= model.columnCount(); ++n)
-        model.setWidth(n, widths[static_cast<std::size_t>(n - 1)]);
+    setColumnWidths(readColumnWidths(profile, static_cast<std::size_t>(model.columnCount())));
     commands.add.DefaultFolder = readDefaultFolder(profile, m_services.programFolder, folderExists);
     EnsureTrailingSeparator(commands.add.DefaultFolder);
     const StoredOptions options = readOptions(profile);
@@ -72,6 +86,17 @@ void MainForm::readSettingsFile() {
     player.setPlayRandom(option(StoredOption::PlayRandom));
     commands.options.FolderSub = option(StoredOption::ScanSubFolder);
     commands.options.MidiKar = option(StoredOption::MidiKar);
+    m_services.dialogs.setLastFolders(readLastFolders(profile));
+}
+
+void MainForm::setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored) {
+    for (int n = 1; n <= model.columnCount(); ++n) {
+        const auto index = static_cast<std::size_t>(n - 1);
+        if (index < stored.size() && stored[index])
+            model.setWidth(n, *stored[index]);
+        else if (m_services.listTextWidth)
+            model.setWidth(n, fittedColumnWidth(model.column(n), m_services.listTextWidth));
+    }
 }
 
 void MainForm::Form_Unload() {
@@ -87,7 +112,13 @@ void MainForm::Form_Unload() {
     set(StoredOption::PlayRandom, player.view().playRandomChecked);
     set(StoredOption::ScanSubFolder, commands.options.FolderSub);
     set(StoredOption::MidiKar, commands.options.MidiKar);
-    writeSettings(PrivateProfile(m_services.settingsPath), snapshot);
+    snapshot.lastFolders = m_services.dialogs.lastFolders();
+    ProfileChanges changes = settingsChanges(snapshot);
+    addViewChanges(changes, viewToStore());
+    const ReplaceResult saved = PrivateProfile(m_services.settingsPath).write(changes);
+    if (saved.error != 0)
+        m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
+                                      settingsNotSavedMessage(saved));
     player.ReleaseMusic();
 }
 
@@ -104,12 +135,22 @@ void MainForm::AboutMe_Click() {
     m_services.dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin", "Merovin v0.95");
 }
 
+// Where the guide cannot be shown, the message says where it is, so the user can open it by hand.
 void MainForm::Gotowebsite_Click() {
-    m_services.openAddress(productPageAddress());
+    const std::string guide = guidePath();
+    std::string problem;
+    if (!FileExists(guide))
+        problem = "找不到使用说明：\n";
+    else if (!m_services.openLocalFile(guide))
+        problem = "没有可以打开使用说明的程序，请用浏览器打开：\n";
+    else
+        return;
+    m_services.dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin",
+                                  problem + displayText(guide));
 }
 
-std::string MainForm::productPageAddress() const {
-    return "file://" + (std::filesystem::path(m_services.programFolder) / GuideFile).string();
+std::string MainForm::guidePath() const {
+    return (std::filesystem::path(m_services.dataFolder) / GuideFile).string();
 }
 
 bool MainForm::runMenuEntry(std::string_view name) {

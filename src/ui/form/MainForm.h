@@ -3,12 +3,15 @@
 #include "fileops/FileSystem.h"
 #include "fileops/MoveCommand.h"
 #include "fileops/PlaylistCommand.h"
+#include "list/ColumnFit.h"
 #include "list/FavouriteFolders.h"
 #include "list/ListCommands.h"
 #include "list/ListModel.h"
 #include "list/WorkState.h"
+#include "platform/settings/ViewSettings.h"
 #include "player/Player.h"
 #include "ui/form/CustomCodeCommands.h"
+#include "ui/form/ListKey.h"
 #include "ui/form/ListPlayerBridge.h"
 #include "ui/form/MenuTable.h"
 #include "ui/form/RenameCommand.h"
@@ -34,7 +37,10 @@ struct FormServices {
     std::string settingsPath;
     std::function<void()> showWindow;
     std::function<void()> closeWindow;
-    std::function<void(const std::string& address)> openAddress;
+    // Opens a local file in the desktop's program for it; false when none could be started.
+    std::function<bool(const std::string& path)> openLocalFile;
+    TextWidth listTextWidth; // in the list's font
+    std::string dataFolder;  // holds the user guide
 };
 
 // The main window without its widgets: the list, the player, the tips and the options, the load
@@ -56,12 +62,14 @@ public:
     void AboutMe_Click();
     void Gotowebsite_Click();
     void Close_Click() { m_services.closeWindow(); }
+    // A key pressed while the list has the focus.
+    void MusicTable_KeyDown(ListKey key);
 
     // The favourite folders as the settings file holds them now.
     FavouriteFolders favouriteFolders();
 
     // The user guide shipped beside the program stands in for the product's web page.
-    std::string productPageAddress() const;
+    std::string guidePath() const;
 
     ListModel model;
     WorkState work;
@@ -76,12 +84,21 @@ public:
     CustomCodeCommands codes;
     TipPanel tips;
     std::string DXVersion;
+    // Where the window stands: read before it is shown, set by the window before unloading.
+    std::optional<WindowPlacement> windowPlacement;
 
 private:
     void bindMenuEntries();
     // What every list command shares; the members it names exist before any command is built.
     ListContext listContext(const FormServices& services);
+    bool settingsReadable();
     void readSettingsFile();
+    // A column without a stored width is fitted to its caption and a sample of its content.
+    void setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored);
+    // The stored port by name (the default stays when it is gone) and the stored sort.
+    void choosePort(const std::string& name);
+    void restoreSort(const StoredView& view);
+    StoredView viewToStore() const;
 
     FormServices m_services;
     std::map<std::string, std::function<void()>, std::less<>> m_handlers;

@@ -12,10 +12,11 @@ namespace merovin {
 std::vector<RenameSource> RenameCommand::selectedSources() const {
     const ListModel& model = m_context.model;
     std::vector<RenameSource> sources;
+    std::int32_t place = 0;
     for (int i = 1; i <= model.count(); ++i) {
         const ListRow& row = model.row(i);
         if (row.selected())
-            sources.push_back({row.key(), row.cell(slotOf("title")), displayText(row.text()), i});
+            sources.push_back({row.key(), row.cell(slotOf("title")), displayText(row.text()), ++place});
     }
     return sources;
 }
@@ -25,7 +26,9 @@ RenameCommand::Preview RenameCommand::plan(std::string_view patternText) const {
     if (!parsed.pattern)
         return {{}, parsed.error};
     const std::vector<RenameSource> sources = selectedSources();
-    return {planRenames(*parsed.pattern, sources), {}};
+    const ListModel& model = m_context.model;
+    return {planRenames(*parsed.pattern, sources, [&model](const std::string& key) { return model.findRow(key) != 0; }),
+            {}};
 }
 
 void RenameCommand::apply(const std::vector<PlannedRename>& plan) {

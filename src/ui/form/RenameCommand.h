@@ -20,7 +20,7 @@ public:
         std::vector<PlannedRename> plan;
         std::string error; // the pattern's fault in words; empty when it reads
     };
-    // The plan for the selected rows, in list order.
+    // The plan for the selected rows, in list order; {index} counts them from 1.
     Preview plan(std::string_view patternText) const;
     // Renames on disk, never replacing a file, and points the renamed rows at their new names;
     // one message at the end. Refused while another long command runs.

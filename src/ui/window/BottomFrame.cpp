@@ -68,6 +68,8 @@ BottomFrame::BottomFrame(QWidget& parent) : frame(new QFrame(&parent)) {
     buildButtons();
     buildLabels();
     buildCounters();
+    m_questionFont = TipQuestion->font();
+    m_answerFont = TipAnswer->font();
 }
 
 void BottomFrame::buildButtons() {
@@ -79,9 +81,9 @@ void BottomFrame::buildButtons() {
 
     FrameSlider = new QFrame(&f);
     FrameSlider->setFrameShape(QFrame::NoFrame);
-    FrameSlider->setAttribute(Qt::WA_TransparentForMouseEvents);
     placeTwips(*FrameSlider, 75, 945, 4710, 240);
     SliderFore = new QLabel(FrameSlider);
+    SliderFore->setAttribute(Qt::WA_TransparentForMouseEvents); // the frame takes the seek
     SliderFore->setPixmap(artPixmap("slider", QSize(613, 16)));
     placeTwips(*SliderFore, -4485, 0, 9195, 240);
 
@@ -113,7 +115,7 @@ void BottomFrame::buildLabels() {
     QWidget& f = *frame;
     const QColor face = buttonFace();
     MusicName = label(f, "", Navy, Qt::AlignHCenter);
-    placeTwips(*MusicName, 1020, 630, 2880, 255);
+    placeTwips(*MusicName, 1020, 630, 2280, 255);
     TipAnswer = label(f, "", QColor(64, 0, 0));
     TipAnswer->setWordWrap(true);
     placeTwips(*TipAnswer, 5040, 990, 4530, 735);
@@ -140,9 +142,10 @@ void BottomFrame::buildLabels() {
     TimeEnd->setVisible(false);
     TimeEnd->setEnabled(false);
     placeTwips(*TimeEnd, 3900, 480, 990, 255);
-    TimePass = label(f, "0:00:00.000", face, Qt::AlignRight);
-    placeTwips(*TimePass, 3900, 630, 990, 255);
-    TimeStar = label(f, "0:00:00.000", face);
+    // Wide enough for the elapsed time beside the length: "0:01:05 / 0:03:20".
+    TimePass = label(f, "0:00:00", face, Qt::AlignRight);
+    placeTwips(*TimePass, 3300, 630, 1590, 255);
+    TimeStar = label(f, "0:00:00", face); // the start of the bar, in the format of the time label
     placeTwips(*TimeStar, 30, 630, 990, 255);
 }
 

@@ -13,9 +13,15 @@ namespace merovin {
 // Places a control inside its frame from twips, 15 to the pixel.
 void placeTwips(QWidget& widget, int left, int top, int width, int height);
 
-// The player, counters, search box and tips under the list, each control at its design place.
+// The player, counters, search box and tips under the list, each control at its design place; the
+// tips panel alone spans what the window's width gives it.
 struct BottomFrame {
     explicit BottomFrame(QWidget& parent);
+
+    // Stretches the tips panel to the right edge of a frame this wide (never below its design width).
+    void layoutTips(int frameWidth);
+    // Shows a tip whole: a text that needs more lines than its label holds is set smaller.
+    void showTip(const QString& question, const QString& answer);
 
     QFrame* frame;
     std::array<QPushButton*, 2> TipChange; // 0 "< 上一提示", 1 "下一提示 >"
@@ -51,6 +57,9 @@ struct BottomFrame {
     QLabel* Tip1;
 
 private:
+    QFont m_questionFont;
+    QFont m_answerFont;
+
     void buildButtons();
     void buildLabels();
     void buildCounters();

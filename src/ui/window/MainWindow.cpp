@@ -1,5 +1,6 @@
 #include "ui/window/MainWindow.h"
 
+#include "player/ProgressCaption.h"
 #include "scan/TextCodec.h"
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
@@ -56,10 +57,12 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     m_yield.setBeforeYield([this] { refresh(); });
     m_tipTimer.setInterval(65535);
     m_musicTimer.setInterval(128);
-    m_form = std::make_unique<MainForm>(FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock,
-                                                     m_tipSwitch, m_services.random, m_services.programFolder,
-                                                     m_services.settingsPath, [this] { show(); }, [this] { close(); },
-                                                     m_services.openAddress});
+    m_form = std::make_unique<MainForm>(
+        FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock, m_tipSwitch, m_services.random,
+                     m_services.programFolder, m_services.settingsPath, [this] { showPlaced(); }, [this] { close(); },
+                     m_services.openLocalFile,
+                     [this](std::string_view text) { return m_table->fontMetrics().horizontalAdvance(qt(text)); },
+                     m_services.dataFolder});
     setWindowTitle(QStringLiteral("Merovin"));
     setWindowIcon(QIcon(artPixmap("icon", QSize(32, 32))));
     setFont(songTi(9));
@@ -67,6 +70,8 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     buildMenus();
     connectControls();
     connectTable();
+    connectKeys();
+    connectSeekBar();
     m_form->commands.adder.setCountersChanged([this] {
         m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
         m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
@@ -264,6 +269,12 @@ void MainWindow::setDXVersion(const std::string& name) {
     m_bottom->DXVersion->setText(qt(name));
 }
 
+void MainWindow::openPaths(std::vector<std::string> paths) {
+    m_form->commands.open.queue(std::move(paths));
+    if (m_depth == 0 && !m_unloaded)
+        run([] {});
+}
+
 void MainWindow::run(const std::function<void()>& handler) {
     ++m_depth;
     handler();
@@ -273,14 +284,15 @@ void MainWindow::run(const std::function<void()>& handler) {
     refresh();
     if (m_depth == 0 && m_closePending)
         finishClose();
+    else if (m_depth == 0 && m_form->commands.open.ready())
+        run([this] { m_form->commands.open.addQueued(); });
 }
 
 void MainWindow::refresh() {
     m_table->flushScroll();
     refreshPlayer();
     refreshChecks();
-    m_bottom->TipQuestion->setText(qt(m_form->tips.questionCaption()));
-    m_bottom->TipAnswer->setText(qt(m_form->tips.answerCaption()));
+    m_bottom->showTip(qt(m_form->tips.questionCaption()), qt(m_form->tips.answerCaption()));
     m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
     m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
     const QString searchText = qt(m_form->commands.search.text);
@@ -307,7 +319,7 @@ void MainWindow::refreshPlayer() {
         v.musicTimerOn ? m_musicTimer.start() : m_musicTimer.stop();
     b.MusicName->setText(qt(displayText(v.musicNameCaption)));
     b.MusicName->setToolTip(qt(displayText(v.musicNameTooltip)));
-    b.TimePass->setText(qt(v.timePass));
+    b.TimePass->setText(qt(progressCaption(v)));
     b.TimeEnd->setText(qt(v.timeEnd));
     b.MusicSpeed->setText(qt(v.musicSpeed));
     b.MusicTempo->setText(qt(v.musicTempo));
@@ -349,6 +361,7 @@ void MainWindow::Form_Resize() {
     m_frameMiddle->setGeometry(0, FrameMiddleTop, f.middleWidth, f.middleHeight);
     m_table->setGeometry(0, 0, f.tableWidth / TwipsPerPixel, f.tableHeight / TwipsPerPixel);
     m_bottom->frame->setGeometry(0, f.bottomTop, f.bottomWidth, FrameBottomHeight);
+    m_bottom->layoutTips(f.bottomWidth);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -369,6 +382,7 @@ void MainWindow::finishClose() {
     m_closePending = false;
     m_tipTimer.stop();
     m_musicTimer.stop();
+    m_form->windowPlacement = currentPlacement();
     m_form->Form_Unload();
     m_unloaded = true;
     close();

@@ -13,19 +13,21 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace merovin {
 
 // What the window is given: the engine, the dialogs and the clock (real ones in the program,
-// fakes in tests), where the program and its settings live, and how a web address is opened.
+// fakes in tests), where the program, its settings and its guide live, and how a local file is opened.
 struct WindowServices {
     MusicSystem& engine;
     UserDialogs& dialogs;
     PlayerClock& clock;
-    std::string programFolder;
+    std::string programFolder; // where the default folder starts and falls back to
     std::string settingsPath;
-    std::function<void(const std::string&)> openAddress;
+    std::function<bool(const std::string& path)> openLocalFile;
     TipPanel::RandomSource random = timeOfDayRandom;
+    std::string dataFolder; // holds the user guide
 };
 
 // MIDImain: the three frames with their controls, the menus and the pop-up, drawn from the form's
@@ -39,6 +41,9 @@ public:
     // Form_Load, run as one command; the window shows itself from inside it.
     void load();
     void setDXVersion(const std::string& name);
+    // Files and folders from the command line or a later start: added as one long command with
+    // Stop once no command runs, right away when none does.
+    void openPaths(std::vector<std::string> paths);
     // True once the close sequence has run.
     bool unloaded() const { return m_unloaded; }
 
@@ -73,7 +78,8 @@ public:
         return m_codesDialog;
     }
 
-    // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs.
+    // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs,
+    // else the paths handed in meanwhile are added.
     void run(const std::function<void()>& handler);
     // Draws every control from the form's state.
     void refresh();
@@ -90,9 +96,14 @@ private:
     QMenu* buildMenu(QMenu* menu, const Menu& definition);
     void connectControls();
     void connectTable();
+    void connectKeys();
+    void connectSeekBar();
     void refreshPlayer();
     void refreshChecks();
     void finishClose();
+    // Shows the window where it stood when it was last closed, when that is on a screen now.
+    void showPlaced();
+    WindowPlacement currentPlacement() const;
     void Form_Resize();
     QSize frameExtra() const;
 

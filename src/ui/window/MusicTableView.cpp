@@ -1,9 +1,12 @@
 #include "ui/window/MusicTableView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <optional>
 
 namespace merovin {
 
@@ -108,6 +111,23 @@ void MusicTableView::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
 void MusicTableView::mousePressEvent(QMouseEvent* event) {
     QTreeView::mousePressEvent(event);
     Q_EMIT mouseDown(buttonMask(event->buttons()), event->globalPosition().toPoint());
+}
+
+void MusicTableView::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    std::optional<ListKey> key;
+    if (event->key() == Qt::Key_Delete)
+        key = ListKey::Delete;
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        key = ListKey::Enter;
+    else if (event->key() == Qt::Key_Space)
+        key = ListKey::Space;
+    if (!plain || !key) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT listKeyPressed(*key);
 }
 
 void MusicTableView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

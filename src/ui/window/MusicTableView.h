@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/form/ListKey.h"
 #include "ui/window/ListTableModel.h"
 
 #include <QTreeView>
@@ -22,10 +23,13 @@ public:
 
 Q_SIGNALS:
     void mouseDown(std::int16_t buttons, QPoint globalPosition);
+    // Delete, Enter or Space without modifiers; the view's own use of them is dropped.
+    void listKeyPressed(ListKey key);
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:

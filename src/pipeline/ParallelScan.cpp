@@ -1,0 +1,234 @@
+#include "pipeline/ParallelScan.h"
+
+#include "pipeline/ReorderWindow.h"
+#include "platform/fs/FolderWalk.h"
+
+#include <thread>
+
+namespace merovin {
+
+namespace {
+
+// Steps between the walker and the consumer: enough reads under way for a slow disk, few enough
+// open files and records to be nothing on any machine.
+constexpr std::size_t WindowSteps = 128;
+
+// Where the walker puts its steps: begin gives the slot to fill (nullptr: stop walking), end
+// hands it on and says whether to go on.
+class StepSink {
+public:
+    virtual ~StepSink() = default;
+    virtual ScanSlot* begin() = 0;
+    virtual bool end() = 0;
+};
+
+// Walks the roots in order and turns every file and folder event into a step.
+class Walker {
+public:
+    Walker(const ParallelScanSettings& settings, const std::atomic<bool>& descend, const std::atomic<bool>& scan,
+           StepSink& sink)
+        : m_settings(settings), m_descend(descend), m_scan(scan), m_sink(sink) {}
+
+    void walk(const std::vector<ScanRoot>& roots) {
+        for (const auto& root : roots) {
+            if (m_stopped) {
+                return;
+            }
+            root.folder ? walkFolder(root.path) : namedFile(root.path);
+        }
+    }
+
+private:
+    void walkFolder(const std::string& root) {
+        FolderWalkHooks hooks;
+        hooks.keepGoing = [this] { return !m_stopped; };
+        hooks.names = m_settings.names;
+        hooks.enterFolder = [this](const std::string& folder) { enter(folder); };
+        hooks.onFile = [this](const std::string& path, bool listedRegular) { file(path, listedRegular, false); };
+        hooks.descend = [this] {
+            const bool descend = m_descend.load(std::memory_order_relaxed);
+            folderStep(ScanEvent::Kind::FolderFilesDone, m_folder, 0, descend);
+            return descend && !m_stopped;
+        };
+        hooks.onError = [this](const std::string& folder, int error) {
+            folderStep(ScanEvent::Kind::UnreadableFolder, folder, error, false);
+        };
+        walkMidiFolder(root, hooks);
+    }
+
+    void namedFile(const std::string& path) {
+        const auto slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        if (folder != m_folder || !m_entered) {
+            enter(folder);
+        }
+        file(path, false, true);
+    }
+
+    void enter(const std::string& folder) {
+        m_folder = folder;
+        m_entered = true;
+        if (m_settings.store != nullptr) {
+            m_settings.store->lookupFolder(folder);
+        }
+    }
+
+    void file(const std::string& path, bool listedRegular, bool named) {
+        ScanSlot* slot = m_sink.begin();
+        if (slot == nullptr) {
+            m_stopped = true;
+            return;
+        }
+        slot->path.assign(path);
+        slot->named = named;
+        // Alone, the walker reads each file at once: a hint would be one more system call for nothing.
+        prepareFile(*slot, m_folder, listedRegular, m_scan.load(std::memory_order_relaxed), m_settings.workers > 1,
+                    m_settings.store, m_settings.customCodes.size(), m_settings.names);
+        m_stopped = !m_sink.end();
+    }
+
+    void folderStep(ScanEvent::Kind kind, const std::string& folder, int error, bool descended) {
+        ScanSlot* slot = m_sink.begin();
+        if (slot == nullptr) {
+            m_stopped = true;
+            return;
+        }
+        prepareFolderStep(*slot, kind, folder, error, descended);
+        m_stopped = !m_sink.end();
+    }
+
+    const ParallelScanSettings& m_settings;
+    const std::atomic<bool>& m_descend;
+    const std::atomic<bool>& m_scan;
+    StepSink& m_sink;
+    std::string m_folder;
+    bool m_entered = false;
+    bool m_stopped = false;
+};
+
+// Hands a finished step to the store (a record just read) and then to the consumer.
+bool deliver(const ScanSlot& slot, const ParallelScanSettings& settings, const ParallelScan::Consumer& consume) {
+    if (settings.store != nullptr && slot.kind == ScanEvent::Kind::File && slot.read) {
+        settings.store->store(slot.record, slot.stamp);
+    }
+    return consume(eventOf(slot));
+}
+
+// One thread: every step is finished and consumed before the walk goes on.
+class InlineSink : public StepSink {
+public:
+    InlineSink(const ParallelScanSettings& settings, const ParallelScan::Consumer& consume)
+        : m_settings(settings), m_consume(consume) {}
+
+    ScanSlot* begin() override { return &m_slot; }
+    bool end() override {
+        if (m_slot.mustRead) {
+            readFile(m_slot, m_settings.customCodes);
+        }
+        return deliver(m_slot, m_settings, m_consume);
+    }
+
+private:
+    const ParallelScanSettings& m_settings;
+    const ParallelScan::Consumer& m_consume;
+    ScanSlot m_slot;
+};
+
+class WindowSink : public StepSink {
+public:
+    explicit WindowSink(ReorderWindow& window) : m_window(window) {}
+    ScanSlot* begin() override { return m_window.beginFill(); }
+    bool end() override {
+        m_window.endFill();
+        return true;
+    }
+
+private:
+    ReorderWindow& m_window;
+};
+
+// Cancels the window and joins the threads however the consumer's loop ends.
+class Threads {
+public:
+    explicit Threads(ReorderWindow& window) : m_window(window) {}
+    Threads(const Threads&) = delete;
+    Threads& operator=(const Threads&) = delete;
+    ~Threads() {
+        m_window.cancel();
+        for (auto& thread : m_threads) {
+            thread.join();
+        }
+    }
+    template <typename F> void start(F&& work) { m_threads.emplace_back(std::forward<F>(work)); }
+
+private:
+    ReorderWindow& m_window;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace
+
+class ParallelScan::Run {
+public:
+    static void inlineRun(ParallelScan& scan, const std::vector<ScanRoot>& roots, const Consumer& consume) {
+        InlineSink sink(scan.m_settings, consume);
+        Walker(scan.m_settings, scan.m_descend, scan.m_scan, sink).walk(roots);
+    }
+
+    static void threadedRun(ParallelScan& scan, const std::vector<ScanRoot>& roots, const Consumer& consume) {
+        const auto& settings = scan.m_settings;
+        ReorderWindow window(WindowSteps);
+        window.setWorkerLimit(scan.m_workerLimit.load());
+        scan.m_applyLimit = [&window](unsigned limit) { window.setWorkerLimit(limit); };
+        {
+            Threads threads(window);
+            threads.start([&] {
+                WindowSink sink(window);
+                Walker(settings, scan.m_descend, scan.m_scan, sink).walk(roots);
+                window.walkDone();
+            });
+            for (unsigned worker = 0; worker < settings.workers; ++worker) {
+                threads.start([&window, &settings, worker] {
+                    std::vector<ScanSlot*> batch;
+                    batch.reserve(ReorderWindow::Batch);
+                    for (window.claim(worker, batch); !batch.empty(); window.claim(worker, batch)) {
+                        for (ScanSlot* slot : batch) {
+                            if (window.cancelled()) {
+                                return; // Stop waits for no more than the file being read
+                            }
+                            readFile(*slot, settings.customCodes);
+                        }
+                        window.finish(batch);
+                    }
+                });
+            }
+            while (const ScanSlot* slot = window.next()) {
+                if (!deliver(*slot, settings, consume)) {
+                    break;
+                }
+            }
+        }
+        scan.m_applyLimit = nullptr;
+    }
+};
+
+ParallelScan::ParallelScan(ParallelScanSettings settings)
+    : m_settings(std::move(settings)), m_descend(m_settings.descend), m_scan(m_settings.scan),
+      m_workerLimit(m_settings.workers) {}
+
+void ParallelScan::run(const std::vector<ScanRoot>& roots, const Consumer& consume) {
+    if (m_settings.workers <= 1) {
+        Run::inlineRun(*this, roots, consume);
+    } else {
+        Run::threadedRun(*this, roots, consume);
+    }
+}
+
+void ParallelScan::setWorkerLimit(unsigned limit) {
+    m_workerLimit.store(limit);
+    if (m_applyLimit) {
+        m_applyLimit(limit);
+    }
+}
+
+} // namespace merovin

@@ -1,0 +1,20 @@
+# cmake -DUPDATE_MIME_DATABASE=... -DDEFINITION=... -DWORK=DATA_DIR/mime -P CheckMimeType.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/packages)
+file(COPY_FILE ${DEFINITION} ${WORK}/packages/org.merovin.Merovin.xml)
+get_filename_component(data_dir ${WORK} DIRECTORY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${data_dir} XDG_DATA_DIRS=${data_dir}
+                        ${UPDATE_MIME_DATABASE} ${WORK}
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT errors STREQUAL "")
+    message(FATAL_ERROR "update-mime-database refused the definition: ${result} ${errors}")
+endif()
+file(STRINGS ${WORK}/globs2 globs REGEX "audio/x-rmid")
+file(STRINGS ${WORK}/subclasses parents REGEX "audio/x-rmid")
+file(REMOVE_RECURSE ${WORK})
+if(NOT globs MATCHES "audio/x-rmid:\\*\\.rmi")
+    message(FATAL_ERROR "no glob *.rmi for audio/x-rmid: ${globs}")
+endif()
+if(NOT parents STREQUAL "audio/x-rmid application/x-riff")
+    message(FATAL_ERROR "audio/x-rmid is not a RIFF file: ${parents}")
+endif()
