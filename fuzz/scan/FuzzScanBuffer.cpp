@@ -45,7 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const bool customConsistent = sameBuiltInResults(record, withCodes) && withCodes.CustomFound.size() == 2 &&
                                   withCodes.CustomFound[0] == withCodes.Found[0] &&
                                   (!withCodes.Found[2] || withCodes.CustomFound[1]);
-    if (!consistent || !customConsistent) {
+    // A karaoke file differs at most in its title, which must then read as a title that is not empty.
+    merovin::ScanRecord karaoke;
+    merovin::scanMidiBuffer(data, size, karaoke, {}, merovin::TitleSource::Karaoke);
+    const bool karaokeConsistent =
+        karaoke.Found == record.Found && karaoke.MusicSize == record.MusicSize && karaoke.NotMidi == record.NotMidi &&
+        (karaoke.TitleBytes == record.TitleBytes || !merovin::titleText(karaoke.TitleBytes).empty());
+    if (!consistent || !customConsistent || !karaokeConsistent) {
         std::abort();
     }
     merovin::displayText(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -71,6 +71,8 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
             return HelpRequest{};
         } else if (arg == "-r" || arg == "--recursive") {
             parsed.recursive = true;
+        } else if (arg == "--only-mid-rmi") {
+            parsed.onlyMidRmi = true;
         } else if (const auto jobs = jobsValue(args, i, missing)) {
             const auto count = jobCount(*jobs);
             if (!count) {

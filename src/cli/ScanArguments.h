@@ -11,6 +11,7 @@ enum class OutputFormat { Table, Csv, Jsonl };
 
 struct ScanArguments {
     bool recursive = false;
+    bool onlyMidRmi = false; // take .mid and .rmi files only, not .midi and .kar
     OutputFormat format = OutputFormat::Table;
     std::vector<std::string> paths;
     std::optional<std::string> codesFile; // a settings file whose custom codes are searched too
@@ -26,18 +27,19 @@ struct UsageError {
 struct HelpRequest {};
 
 inline constexpr const char* ScanUsage =
-    "usage: merovin-scan [-r] [-j N] [--format table|csv|jsonl] [--codes SETTINGS_FILE]\n"
+    "usage: merovin-scan [-r] [-j N] [--only-mid-rmi] [--format table|csv|jsonl] [--codes SETTINGS_FILE]\n"
     "                    [--cache | --cache-file FILE] PATH...\n"
     "  -j N     scan with N threads (default: one per processor); the output is the same for any N\n"
+    "  --only-mid-rmi  take .mid and .rmi files only (by default .midi and .kar files too)\n"
     "  --cache  read unchanged files' records from the program's scan cache and keep new ones there\n"
     "           ($MEROVIN_CACHE, else $XDG_CACHE_HOME/merovin/scans.sqlite, else ~/.cache/merovin/);\n"
     "           --cache-file FILE uses FILE instead; without either no cache is read or written\n"
     "  --codes  also search the custom codes kept in the program's settings file (section [Codes]);\n"
     "           each becomes a column after attr (table, csv) or a key of the object \"Custom\" (jsonl)\n";
 
-// merovin-scan [-r] [-j N] [--format table|csv|jsonl] [--codes FILE] [--cache | --cache-file FILE]
-// PATH... ("-jN", "--jobs N", "--jobs=N", "--format=X", "--codes=FILE" and "--cache-file=FILE" too;
-// "--" ends the options).
+// merovin-scan [-r] [-j N] [--only-mid-rmi] [--format table|csv|jsonl] [--codes FILE]
+// [--cache | --cache-file FILE] PATH... ("-jN", "--jobs N", "--jobs=N", "--format=X", "--codes=FILE" and
+// "--cache-file=FILE" too; "--" ends the options).
 std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const std::vector<std::string>& args);
 
 } // namespace merovin

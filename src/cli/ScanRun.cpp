@@ -25,6 +25,7 @@ public:
         settings.workers = m_arguments.jobs == 0 ? onlineProcessors() : m_arguments.jobs;
         settings.customCodes.assign(customCodes.begin(), customCodes.end());
         settings.descend = m_arguments.recursive;
+        settings.names = m_arguments.onlyMidRmi ? MidiNames::MidRmi : MidiNames::All;
         std::vector<ScanRoot> roots;
         for (const auto& path : m_arguments.paths) {
             roots.push_back({path, FolderExists(path)});

@@ -31,8 +31,6 @@ void MoveCommand::moveRow(int index, const std::string& targetFolder, Counts& co
         return;
     }
     model.setKey(index, destination);
-    model.setTooltip(index, destination);
-    model.setCell(index, slotOf("path"), targetFolder);
     ++counts.moved;
 }
 

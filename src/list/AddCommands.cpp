@@ -52,7 +52,11 @@ void AddCommands::File_Click() {
         return;
     }
     work.BeginWork();
-    const auto chosen = m_context.dialogs.openFiles("请选择MIDI文件", "MIDI文件(*.mid;*.rmi)|*.mid;*.rmi", "mid");
+    const auto chosen =
+        m_context.dialogs.openFiles("请选择MIDI文件",
+                                    m_options.MidiKar ? "MIDI文件(*.mid;*.rmi;*.midi;*.kar)|*.mid;*.rmi;*.midi;*.kar"
+                                                      : "MIDI文件(*.mid;*.rmi)|*.mid;*.rmi",
+                                    "mid");
     if (chosen && !chosen->paths.empty()) {
         addChosenFiles(chosen->paths);
     }

@@ -8,7 +8,7 @@
 
 namespace merovin {
 
-// The "文件" menu's adding commands, the default folder and the three adding options.
+// The "文件" menu's adding commands, the default folder and the adding options.
 class AddCommands {
 public:
     // programFolder is where DefaultFolder falls back to when a chosen folder is unusable.
@@ -20,6 +20,7 @@ public:
     void FolderDefault_Click();
     void FolderSub_Click() { m_options.FolderSub = !m_options.FolderSub; }
     void AddScan_Click() { m_options.AddScan = !m_options.AddScan; }
+    void MidiKar_Click() { m_options.MidiKar = !m_options.MidiKar; }
     void FolderAutoLoad_Click();
 
     std::string DefaultFolder;

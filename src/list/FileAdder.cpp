@@ -9,25 +9,16 @@
 #include "platform/EventYield.h"
 #include "platform/UserDialogs.h"
 #include "platform/fs/FileExists.h"
-#include "scan/PathText.h"
 #include "scan/ScanMidiFile.h"
 #include "scan/ScanRecord.h"
 #include "scan/SystemCodes.h"
-
 #include "scan/TitleText.h"
+
 #include <optional>
 
 #include <utility>
 
 namespace merovin {
-
-namespace {
-
-constexpr CellColour NotDefinedColour = CellColour::rgb(8, 88, 188);
-constexpr CellColour CodeColour = CellColour::rgb(188, 88, 8);
-constexpr const char* NotScanned = "未测";
-
-} // namespace
 
 FileAdder::FileAdder(ListContext context, AddOptions& options) : m_context(context), m_options(options) {}
 
@@ -60,39 +51,15 @@ void FileAdder::tellCacheProblems() {
     }
 }
 
-void FileAdder::writeScannedCells(int index, const ScanRecord& record) {
-    ListModel& model = m_context.model;
-    model.setCell(index, slotOf("notdefined"), MarkOf(record.CodeCount == 0));
-    model.setCellColour(index, slotOf("notdefined"), NotDefinedColour);
-    for (std::size_t code = 0; code < SystemCodeCount; ++code) {
-        const int slot = slotOf(SystemCodeKeys[code]);
-        model.setCell(index, slot, MarkOf(record.Found[code]));
-        model.setCellColour(index, slot, CodeColour);
-    }
-    for (std::size_t code = 0; code < record.CustomFound.size(); ++code) {
-        const int slot = customCodeSlot(code);
-        model.setCell(index, slot, MarkOf(record.CustomFound[code]));
-        model.setCellColour(index, slot, CodeColour);
-    }
-    if (record.MusicSize > 0) {
-        model.setCell(index, slotOf("musicsize"), std::to_string(record.MusicSize));
-    }
-    if (record.FileSize > 0) {
-        model.setCell(index, slotOf("filesize"), std::to_string(record.FileSize));
-    }
-    if (!record.Attributes.empty()) {
-        model.setCell(index, slotOf("attr"), record.Attributes);
-    }
-}
-
 void FileAdder::AddFileToList(const std::string& path, bool scan) {
     ScanRecord record;
     if (scan && m_scanner) {
         m_scanner->scan(path, record);
     } else {
-        ScanMidiFile(path, record, scan, m_context.model.customCodes());
+        scanMidiFileReportingError(path, record, scan, m_context.model.customCodes(), false, midiNames());
     }
-    addScannedRecord(record, FileExists(record.Path));
+    // A scanned record was made from the file itself, which was there: no second look-up.
+    addScannedRecord(record, record.CodeCount >= 0 || FileExists(record.Path));
 }
 
 void FileAdder::addScannedRecord(const ScanRecord& record, bool found) {
@@ -101,15 +68,7 @@ void FileAdder::addScannedRecord(const ScanRecord& record, bool found) {
     if (index == 0) {
         index = model.findRow(record.Path);
     }
-    model.setText(index, FileNameOf(record.Path));
-    model.setTooltip(index, record.Path);
-    model.setCell(index, slotOf("path"), FolderOf(record.Path));
-    model.setCell(index, slotOf("title"), titleText(record.TitleBytes));
-    if (record.CodeCount == -1) {
-        model.setCell(index, slotOf("notdefined"), NotScanned);
-    } else {
-        writeScannedCells(index, record);
-    }
+    model.writeScan(index, record);
     if (found) {
         model.makeVisible(index);
     } else {

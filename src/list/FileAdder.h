@@ -3,6 +3,7 @@
 #include "cache/CachedScanner.h"
 #include "list/AddOptions.h"
 #include "list/ListContext.h"
+#include "platform/fs/FolderWalk.h"
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ public:
 
     // The scan flag the adding commands pass: the opposite of AddScan.
     bool scanOnAdd() const { return !m_options.AddScan; }
+    // The names taken for MIDI files: .midi and .kar too while MidiKar is checked.
+    MidiNames midiNames() const { return m_options.MidiKar ? MidiNames::All : MidiNames::MidRmi; }
 
     const std::string& TipNow() const { return m_tipNow; }
     // The number of rows in the list now, whichever command added or removed them.
@@ -56,7 +59,6 @@ public:
     void setCountersChanged(std::function<void()> callback) { m_countersChanged = std::move(callback); }
 
 private:
-    void writeScannedCells(int index, const ScanRecord& record);
     void tellCacheProblems();
 
     ListContext m_context;

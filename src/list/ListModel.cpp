@@ -2,7 +2,10 @@
 
 #include "codes/CustomCode.h"
 #include "list/TextFold.h"
+#include "scan/ScanRecord.h"
+#include "scan/SystemCodes.h"
 #include "scan/TextCodec.h"
+#include "scan/TitleText.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,17 +24,6 @@ ListModel::ListModel() {
     for (const ColumnDefinition& definition : ColumnDefinitions) {
         m_columns.push_back({definition, std::string(definition.caption), DefaultColumnWidth});
     }
-}
-
-// Rows hold code cells only as far as one was written; this grows them to reach slot and gives
-// the code's place among them.
-std::size_t ListModel::growCodeCells(ListRow& target, int slot) {
-    const auto code = static_cast<std::size_t>(slot - customCodeSlot(0));
-    if (target.m_codeCells.size() <= code) {
-        target.m_codeCells.resize(code + 1);
-        target.m_codeColours.resize(code + 1);
-    }
-    return code;
 }
 
 template <typename Call> void ListModel::notify(const Call& call) {
@@ -164,44 +156,62 @@ bool ListModel::setKey(int index, const std::string& key) {
     }
     m_byKey.erase(target.m_key);
     target.m_key = key;
-    target.m_foldedValid = false;
+    target.m_folded.reset();
     m_byKey.emplace(target.m_key, &target);
     notify([&](ListObserver& o) { o.rowChanged(index); });
     return true;
 }
 
-void ListModel::setText(int index, std::string text) {
-    mutableRow(index).m_text = std::move(text);
-    notify([&](ListObserver& o) { o.rowChanged(index); });
+const std::string* ListModel::attributeText(const std::string& text) {
+    if (text.empty()) {
+        return nullptr;
+    }
+    return &*m_attributeTexts.insert(text).first;
 }
 
-void ListModel::setTooltip(int index, std::string tooltip) {
-    mutableRow(index).m_tooltip = std::move(tooltip);
-    notify([&](ListObserver& o) { o.rowChanged(index); });
-}
-
-void ListModel::setCell(int index, int slot, std::string text) {
+void ListModel::writeScan(int index, const ScanRecord& record) {
     ListRow& target = mutableRow(index);
-    if (slot <= CellSlotCount) {
-        target.m_cells[static_cast<std::size_t>(slot - 1)] = std::move(text);
-    } else {
-        const std::size_t code = growCodeCells(target, slot);
-        target.m_codeCells[code] = std::move(text);
+    target.m_titleBytes = record.TitleBytes;
+    target.m_folded.reset();
+    target.m_notMidi = record.CodeCount >= 0 && record.NotMidi;
+    if (record.CodeCount < 0) {
+        target.m_scanCell = ScanCell::NotScanned;
+        notify([&](ListObserver& o) { o.rowChanged(index); });
+        return;
     }
-    if (slot == slotOf("title")) {
-        target.m_foldedValid = false;
+    target.m_scanCell = ScanCell::Scanned;
+    target.m_scanColours = true;
+    target.m_noCode = record.CodeCount == 0;
+    target.m_codeMarks = 0;
+    for (std::size_t code = 0; code < SystemCodeCount; ++code) {
+        target.m_codeMarks |= static_cast<std::uint16_t>(record.Found[code] ? 1U << code : 0U);
+    }
+    if (!record.CustomFound.empty()) {
+        if (!target.m_extras) {
+            target.m_extras = std::make_unique<ListRow::Extras>();
+        }
+        auto& cells = target.m_extras->codeCells;
+        cells.resize(std::max(cells.size(), record.CustomFound.size()), ListRow::CodeCell::Unwritten);
+        for (std::size_t code = 0; code < record.CustomFound.size(); ++code) {
+            cells[code] = record.CustomFound[code] ? ListRow::CodeCell::Marked : ListRow::CodeCell::Blank;
+        }
+    }
+    if (record.MusicSize > 0) {
+        target.m_musicSize = record.MusicSize;
+    }
+    target.m_fileSize = record.FileSize;
+    if (!record.Attributes.empty()) {
+        target.m_attributes = attributeText(record.Attributes);
     }
     notify([&](ListObserver& o) { o.rowChanged(index); });
 }
 
-void ListModel::setCellColour(int index, int slot, CellColour colour) {
+void ListModel::setTime(int index, std::string text) {
     ListRow& target = mutableRow(index);
-    if (slot <= CellSlotCount) {
-        target.m_colours[static_cast<std::size_t>(slot - 1)] = colour;
-    } else {
-        const std::size_t code = growCodeCells(target, slot);
-        target.m_codeColours[code] = colour;
+    if (!target.m_extras) {
+        target.m_extras = std::make_unique<ListRow::Extras>();
     }
+    target.m_extras->time = std::move(text);
     notify([&](ListObserver& o) { o.rowChanged(index); });
 }
 
@@ -218,25 +228,24 @@ void ListModel::selectAll() {
 }
 
 void ListModel::buildFolded(const ListRow& target) const {
-    target.m_foldedTitle = foldCase(displayText(target.cell(slotOf("title"))));
-    target.m_foldedKey = foldCase(displayText(target.m_key));
-    target.m_foldedValid = true;
+    target.m_folded = std::make_unique<ListRow::Folded>(
+        ListRow::Folded{foldCase(titleText(target.m_titleBytes)), foldCase(displayText(target.m_key))});
 }
 
 const std::string& ListModel::foldedTitle(int index) const {
     const ListRow& target = row(index);
-    if (!target.m_foldedValid) {
+    if (!target.m_folded) {
         buildFolded(target);
     }
-    return target.m_foldedTitle;
+    return target.m_folded->title;
 }
 
 const std::string& ListModel::foldedKey(int index) const {
     const ListRow& target = row(index);
-    if (!target.m_foldedValid) {
+    if (!target.m_folded) {
         buildFolded(target);
     }
-    return target.m_foldedKey;
+    return target.m_folded->key;
 }
 
 void ListModel::setCaption(int column, std::string caption) {
@@ -286,9 +295,9 @@ bool ListModel::removeCustomCode(std::string_view name) {
     const auto code = static_cast<std::size_t>(found - m_customCodes.begin());
     notify([](ListObserver& o) { o.aboutToReset(); });
     for (auto& each : m_rows) {
-        if (code < each->m_codeCells.size()) {
-            each->m_codeCells.erase(each->m_codeCells.begin() + static_cast<std::ptrdiff_t>(code));
-            each->m_codeColours.erase(each->m_codeColours.begin() + static_cast<std::ptrdiff_t>(code));
+        if (each->m_extras && code < each->m_extras->codeCells.size()) {
+            auto& cells = each->m_extras->codeCells;
+            cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(code));
         }
     }
     m_columns.erase(m_columns.begin() + static_cast<std::ptrdiff_t>(ColumnCount + code));

@@ -7,6 +7,7 @@
 #include "list/ListRow.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace merovin {
+
+struct ScanRecord;
 
 // The list as plain data: eighteen keyed columns, then one mark column per custom code, and
 // the rows, keyed by native path bytes.
@@ -45,12 +48,16 @@ public:
     // Rows in the order given: order[k] is the old index of the row that becomes index k + 1.
     void reorder(const std::vector<int>& order);
 
-    // False when another row already has the new key; the row then keeps its own.
+    // False when another row already has the new key; the row then keeps its own. The name,
+    // tooltip and folder follow the key.
     bool setKey(int index, const std::string& key);
-    void setText(int index, std::string text);
-    void setTooltip(int index, std::string tooltip);
-    void setCell(int index, int slot, std::string text);
-    void setCellColour(int index, int slot, CellColour colour);
+    // Writes what one scan of the row's file found, as adding a file does: the title always;
+    // then "未测" for an unscanned record; else the marks with their colours, the file size (0
+    // included), and the MIDI size and attributes when not empty (an earlier scan's stay where
+    // this one has none).
+    void writeScan(int index, const ScanRecord& record);
+    // The `time` cell: the song's length as the player shows it.
+    void setTime(int index, std::string text);
     void setSelected(int index, bool selected);
     void selectAll();
 
@@ -88,12 +95,14 @@ private:
     void removeRangeNotified(int first, int last);
     std::vector<std::pair<int, int>> selectedRuns(int first, int last) const;
     void pointCodeColumns();
-    static std::size_t growCodeCells(ListRow& target, int slot);
+    const std::string* attributeText(const std::string& text);
 
     std::vector<Column> m_columns;
     std::vector<CustomCode> m_customCodes; // the code columns' keys view into these names
     std::vector<std::unique_ptr<ListRow>> m_rows;
     std::unordered_map<std::string_view, ListRow*> m_byKey; // views into each row's own key
+    // The few distinct attribute texts, shared by the rows; never shrinks, so rows may point in.
+    std::set<std::string, std::less<>> m_attributeTexts;
     std::vector<ListObserver*> m_observers;
     int m_highlightedRow = 0;
 };

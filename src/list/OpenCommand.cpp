@@ -37,7 +37,7 @@ void OpenCommand::addQueued() {
         }
         if (FolderExists(path)) {
             m_adder.AddFolderFiles(path);
-        } else if (hasMidiExtension(path) && FileExists(path)) {
+        } else if (hasMidiExtension(path, m_adder.midiNames()) && FileExists(path)) {
             m_adder.AddFileToList(path, m_adder.scanOnAdd());
         } else {
             ++skipped;

@@ -12,13 +12,14 @@ namespace merovin {
 namespace {
 
 ParallelScanSettings settingsFor(const ListModel& model, const AddOptions& options, unsigned processors, bool scan,
-                                 ScanStore* store) {
+                                 MidiNames names, ScanStore* store) {
     ParallelScanSettings settings;
     settings.store = store;
     settings.workers = processors;
     settings.customCodes = model.customCodes();
     settings.descend = options.FolderSub;
     settings.scan = scan;
+    settings.names = names;
     return settings;
 }
 
@@ -26,7 +27,7 @@ ParallelScanSettings settingsFor(const ListModel& model, const AddOptions& optio
 
 ParallelFolderAdd::ParallelFolderAdd(ListContext context, FileAdder& adder, const AddOptions& options, ScanStore* store)
     : m_context(context), m_adder(adder), m_options(options), m_processors(onlineProcessors()),
-      m_scan(settingsFor(context.model, options, m_processors, adder.scanOnAdd(), store)) {}
+      m_scan(settingsFor(context.model, options, m_processors, adder.scanOnAdd(), adder.midiNames(), store)) {}
 
 void ParallelFolderAdd::run(const std::string& folder) {
     m_scan.setWorkerLimit(workersNow());
@@ -79,6 +80,7 @@ void ParallelFolderAdd::walkSubFoldersHere(const std::string& folder) {
     FolderWalkHooks hooks;
     hooks.keepGoing = [this] { return m_context.work.Busy; };
     hooks.descend = [this] { return m_options.FolderSub; };
+    hooks.names = m_scan.names();
     hooks.onFile = [this, &folder](const std::string& path, bool) {
         if (path.find('/', folder.size()) != std::string::npos) { // its own files are in the list already
             m_adder.AddFileToList(path, m_adder.scanOnAdd());

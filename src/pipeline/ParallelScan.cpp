@@ -42,6 +42,7 @@ private:
     void walkFolder(const std::string& root) {
         FolderWalkHooks hooks;
         hooks.keepGoing = [this] { return !m_stopped; };
+        hooks.names = m_settings.names;
         hooks.enterFolder = [this](const std::string& folder) { enter(folder); };
         hooks.onFile = [this](const std::string& path, bool listedRegular) { file(path, listedRegular, false); };
         hooks.descend = [this] {
@@ -82,7 +83,7 @@ private:
         slot->named = named;
         // Alone, the walker reads each file at once: a hint would be one more system call for nothing.
         prepareFile(*slot, m_folder, listedRegular, m_scan.load(std::memory_order_relaxed), m_settings.workers > 1,
-                    m_settings.store, m_settings.customCodes.size());
+                    m_settings.store, m_settings.customCodes.size(), m_settings.names);
         m_stopped = !m_sink.end();
     }
 

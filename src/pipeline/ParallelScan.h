@@ -3,6 +3,7 @@
 #include "codes/CodeSignature.h"
 #include "pipeline/ScanEvent.h"
 #include "pipeline/ScanStore.h"
+#include "platform/fs/FolderWalk.h"
 
 #include <atomic>
 #include <functional>
@@ -17,6 +18,7 @@ struct ParallelScanSettings {
     ScanStore* store = nullptr;          // optional; see ScanStore for the threads that call it
     bool descend = true;                 // walk sub-folders (changeable while running)
     bool scan = true;                    // read the files, not only find them (changeable while running)
+    MidiNames names = MidiNames::All;    // the names a folder walk lists and a scan reads as MIDI
 };
 
 // Walks folders and scans their MIDI files with several threads while the results come out in
@@ -44,6 +46,7 @@ public:
     void setWorkerLimit(unsigned limit);
 
     const std::vector<CustomCode>& customCodes() const { return m_settings.customCodes; }
+    MidiNames names() const { return m_settings.names; }
 
 private:
     class Run;

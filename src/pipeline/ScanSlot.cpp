@@ -30,7 +30,7 @@ bool matchedUnopened(ScanSlot& slot, std::string_view folder, ScanStore& store) 
 } // namespace
 
 void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bool scan, bool readAhead,
-                 ScanStore* store, std::size_t customCodeCount) {
+                 ScanStore* store, std::size_t customCodeCount, MidiNames names) {
     slot.kind = ScanEvent::Kind::File;
     slot.scanned = scan;
     slot.mustRead = false;
@@ -47,7 +47,7 @@ void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bo
     if (store != nullptr && matchedUnopened(slot, folder, *store)) {
         return;
     }
-    const auto opened = openMidiFileForScan(slot.path, slot.record, slot.file, customCodeCount, listedRegular);
+    const auto opened = openMidiFileForScan(slot.path, slot.record, slot.file, customCodeCount, listedRegular, names);
     slot.error = opened.error;
     slot.found = opened.found;
     if (!opened.found || opened.error != 0) {

@@ -1,6 +1,7 @@
 #include "scan/ScanBuffer.h"
 
 #include "codes/CodeMatcher.h"
+#include "scan/KaraokeTitle.h"
 #include "scan/SystemCodes.h"
 
 #include <cstdint>
@@ -211,7 +212,7 @@ void matchSignatures(const unsigned char* data, std::size_t length, const MidiDa
 } // namespace
 
 void scanMidiBuffer(const unsigned char* data, std::size_t length, ScanRecord& record,
-                    std::span<const CustomCode> customCodes) {
+                    std::span<const CustomCode> customCodes, TitleSource titleSource) {
     record.CustomFound.assign(customCodes.size(), false);
     const auto midi = locateMidiData(data, length);
     if (!midi) {
@@ -223,6 +224,11 @@ void scanMidiBuffer(const unsigned char* data, std::size_t length, ScanRecord& r
         matchSignatures<false>(data, length, *midi, record, customCodes);
     } else {
         matchSignatures<true>(data, length, *midi, record, customCodes);
+    }
+    if (titleSource == TitleSource::Karaoke) {
+        if (auto karaoke = karaokeTitleBytes(data, length, midi->start, midi->start + midi->size)) {
+            record.TitleBytes = std::move(*karaoke);
+        }
     }
     record.CodeCount = 0;
     for (const bool found : record.Found) {

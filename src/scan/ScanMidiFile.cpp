@@ -35,12 +35,13 @@ void markNotScanned(const std::string& path, ScanRecord& record, std::size_t cus
     clearScanFields(record, customCodeCount);
 }
 
-int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes) {
+int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes,
+                    TitleSource titleSource) {
     thread_local std::vector<unsigned char> buffer;
     std::size_t length = 0;
     const int error = file.readAll(buffer, length);
     if (error == 0) {
-        scanMidiBuffer(buffer.data(), length, record, customCodes);
+        scanMidiBuffer(buffer.data(), length, record, customCodes, titleSource);
     }
     if (buffer.size() > LargestKeptBuffer) {
         std::vector<unsigned char>().swap(buffer);
@@ -63,7 +64,7 @@ bool openListedRegular(const std::string& path, RegularFile& file, FileAttribute
 } // namespace
 
 OpenedForScan openMidiFileForScan(const std::string& path, ScanRecord& record, RegularFile& file,
-                                  std::size_t customCodeCount, bool listedRegular) {
+                                  std::size_t customCodeCount, bool listedRegular, MidiNames names) {
     markNotScanned(path, record, customCodeCount);
     FileAttributes attributes;
     if (!listedRegular || !openListedRegular(path, file, attributes)) {
@@ -79,14 +80,15 @@ OpenedForScan openMidiFileForScan(const std::string& path, ScanRecord& record, R
     record.CodeCount = 0;
     record.Attributes = attributeText(attributes);
     record.FileSize = file.size();
-    const bool candidate =
-        record.FileSize >= MinimumMidiCandidate && record.FileSize <= LargestReadableFile && hasMidiExtension(path);
+    const bool candidate = record.FileSize >= MinimumMidiCandidate && record.FileSize <= LargestReadableFile &&
+                           hasMidiExtension(path, names);
     record.NotMidi = !candidate;
     return {0, true, candidate};
 }
 
 int readOpenedMidiFile(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes) {
-    const int error = readAndClassify(file, record, customCodes);
+    const auto titleSource = hasKaraokeExtension(record.Path) ? TitleSource::Karaoke : TitleSource::TrackName;
+    const int error = readAndClassify(file, record, customCodes, titleSource);
     if (error != 0) {
         clearScanFields(record, customCodes.size());
     }
@@ -94,18 +96,19 @@ int readOpenedMidiFile(const RegularFile& file, ScanRecord& record, std::span<co
 }
 
 int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
-                               std::span<const CustomCode> customCodes, bool listedRegular) {
+                               std::span<const CustomCode> customCodes, bool listedRegular, MidiNames names) {
     if (!scan) {
         markNotScanned(path, record, customCodes.size());
         return 0;
     }
     RegularFile file;
-    const auto opened = openMidiFileForScan(path, record, file, customCodes.size(), listedRegular);
+    const auto opened = openMidiFileForScan(path, record, file, customCodes.size(), listedRegular, names);
     return opened.mustRead ? readOpenedMidiFile(file, record, customCodes) : opened.error;
 }
 
-void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::span<const CustomCode> customCodes) {
-    scanMidiFileReportingError(path, record, scan, customCodes);
+void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::span<const CustomCode> customCodes,
+                  MidiNames names) {
+    scanMidiFileReportingError(path, record, scan, customCodes, false, names);
 }
 
 } // namespace merovin

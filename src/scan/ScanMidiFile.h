@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codes/CodeSignature.h"
+#include "platform/fs/FolderWalk.h"
 #include "scan/ScanRecord.h"
 
 #include <span>
@@ -14,27 +15,32 @@ class RegularFile;
 // one FileExists finds, only Path is set and CodeCount is -1. The file is read once, whole, into
 // a buffer reused from call to call; a file that cannot be opened or read gets the not-scanned
 // record too. customCodes are searched in the same pass; CustomFound gets one flag per code.
-void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::span<const CustomCode> customCodes = {});
+// Only files with a name of names are read (see hasMidiExtension); a .kar file's title comes
+// from its lyrics first (TitleSource::Karaoke).
+void ScanMidiFile(const std::string& path, ScanRecord& record, bool scan, std::span<const CustomCode> customCodes = {},
+                  MidiNames names = MidiNames::All);
 
 // As ScanMidiFile; returns 0, or the errno value when the file exists but could not be opened
 // or read, for callers that report such failures. listedRegular passes on what a folder walk
 // learnt of the entry (see FolderWalkHooks): it spares a look-up by path, never changes the result.
 int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool scan,
-                               std::span<const CustomCode> customCodes = {}, bool listedRegular = false);
+                               std::span<const CustomCode> customCodes = {}, bool listedRegular = false,
+                               MidiNames names = MidiNames::All);
 
 // The two halves of scanMidiFileReportingError, for callers that open files well ahead of
 // reading them. openMidiFileForScan fills what the open file tells (Path, CodeCount 0,
 // FileSize, Attributes) and leaves file open; found is false for a file FileExists does not
-// find (then the record is the not-scanned one); mustRead says whether the bytes decide the rest.
+// find (then the record is the not-scanned one); mustRead says whether the bytes decide the rest:
+// false, with NotMidi set, for a file too small or too large or without a name of names.
 struct OpenedForScan {
     int error = 0; // errno of a file found but not opened
     bool found = false;
     bool mustRead = false;
 };
 OpenedForScan openMidiFileForScan(const std::string& path, ScanRecord& record, RegularFile& file,
-                                  std::size_t customCodeCount, bool listedRegular);
-// Reads the file opened for record and classifies its bytes; 0, or the errno value of a failed
-// read, after which the record is the not-scanned one.
+                                  std::size_t customCodeCount, bool listedRegular, MidiNames names = MidiNames::All);
+// Reads the file opened for record and classifies its bytes (a .kar file's title from its lyrics
+// first); 0, or the errno value of a failed read, after which the record is the not-scanned one.
 int readOpenedMidiFile(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes);
 
 } // namespace merovin

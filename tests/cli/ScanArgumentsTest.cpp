@@ -16,6 +16,8 @@ TEST(ScanArguments, ParsesOptionsAndPaths) {
     const auto csv = std::get<ScanArguments>(parseScanArguments({"--format=csv", "-"}));
     EXPECT_EQ(csv.format, OutputFormat::Csv);
     EXPECT_FALSE(csv.recursive);
+    EXPECT_FALSE(csv.onlyMidRmi);
+    EXPECT_TRUE(std::get<ScanArguments>(parseScanArguments({"--only-mid-rmi", "x"})).onlyMidRmi);
     EXPECT_EQ(csv.paths, std::vector<std::string>{"-"});
     EXPECT_EQ(std::get<ScanArguments>(parseScanArguments({"x"})).format, OutputFormat::Table);
     EXPECT_FALSE(std::get<ScanArguments>(parseScanArguments({"x"})).codesFile);

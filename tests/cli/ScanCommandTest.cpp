@@ -107,6 +107,22 @@ TEST_F(ScanCommand, WalksATreeOfTrapsAndLosesNoPath) {
     EXPECT_THAT(result.err, HasSubstr("gm 5, gm2 0"));
 }
 
+TEST_F(ScanCommand, MidiAndKarFilesAreScannedUnlessOnlyMidAndRmiAreAsked) {
+    const auto gm = testing::smf("\xF0\x05\x7E\x7F\x09\x01\xF7"s);
+    m_output.write("songs/a.mid", gm);
+    m_output.write("songs/b.MIDI", gm);
+    m_output.write("songs/c.kar", gm);
+    const auto folder = m_output.path("songs");
+    const auto all = runScanCommand(m_output, {"--format=jsonl", folder, m_output.path("songs/c.kar")});
+    EXPECT_THAT(pathsOf(all.out),
+                ElementsAre(folder + "/a.mid", folder + "/b.MIDI", folder + "/c.kar", folder + "/c.kar"));
+    EXPECT_THAT(all.err, HasSubstr("4 files scanned, 4 MIDI files"));
+    const auto old =
+        runScanCommand(m_output, {"--only-mid-rmi", "--format=jsonl", folder, m_output.path("songs/c.kar")});
+    EXPECT_THAT(pathsOf(old.out), ElementsAre(folder + "/a.mid", folder + "/c.kar"));
+    EXPECT_THAT(old.out, HasSubstr(R"("MusicSize":0,)")) << "a named .kar file is not read";
+}
+
 TEST_F(ScanCommand, EveryThreadCountWritesTheSameBytes) {
     for (int i = 0; i < 400; ++i) {
         m_tree.write("many/" + std::to_string(i % 7) + "/" + std::to_string(i) + ".mid",

@@ -55,11 +55,11 @@ TEST(FolderWalk, ListsMidiEntriesInNameOrderFilesFirstAndEntersEachFolderOnce) {
     walkMidiFolder(tree.root() + "//", recorder.hooks());
 
     EXPECT_THAT(relativeTo(tree.root(), recorder.files),
-                ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "dangling.mid", "pipe.mid", "\xD6\xD0.mid",
-                            ".hiddendir/h.mid", "Alias/x.mid", "d.mid/inner.mid"));
+                ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "dangling.mid", "pipe.mid", "song.midi",
+                            "\xD6\xD0.mid", ".hiddendir/h.mid", "Alias/x.mid", "d.mid/inner.mid"));
     EXPECT_THAT(relativeTo(tree.root(), recorder.listedRegular),
-                ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "\xD6\xD0.mid", ".hiddendir/h.mid", "Alias/x.mid",
-                            "d.mid/inner.mid"));
+                ElementsAre(".hidden.mid", "a.mid", "b.MID", "C.rmi", "song.midi", "\xD6\xD0.mid", ".hiddendir/h.mid",
+                            "Alias/x.mid", "d.mid/inner.mid"));
     EXPECT_THAT(recorder.errors, IsEmpty());
 }
 
@@ -135,12 +135,33 @@ TEST(FolderWalk, EachFolderIsEnteredOnceBeforeItsFilesWithOneTrailingSeparator) 
 TEST(FolderWalk, MidiExtensionIgnoresCase) {
     const struct {
         const char* name;
-        bool midi;
-    } cases[] = {{"a.mid", true},  {"A.MID", true}, {"x.Rmi", true},   {".mid", true}, {"a.midi", false},
-                 {"a.kar", false}, {"mid", false},  {"a.mid ", false}, {"amid", false}};
+        bool all;
+        bool midRmi;
+    } cases[] = {{"a.mid", true, true},     {"A.MID", true, true},   {"x.Rmi", true, true},    {".mid", true, true},
+                 {"a.midi", true, false},   {"B.MiDi", true, false}, {"a.kar", true, false},   {"S.KAR", true, false},
+                 {".kar", true, false},     {"mid", false, false},   {"a.mid ", false, false}, {"amid", false, false},
+                 {"a.midis", false, false}, {"akar", false, false},  {"a.ka", false, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(hasMidiExtension(c.name), c.midi) << c.name;
+        EXPECT_EQ(hasMidiExtension(c.name), c.all) << c.name;
+        EXPECT_EQ(hasMidiExtension(c.name, MidiNames::MidRmi), c.midRmi) << c.name;
     }
+    EXPECT_TRUE(hasKaraokeExtension("song.Kar"));
+    EXPECT_FALSE(hasKaraokeExtension("song.mid"));
+}
+
+TEST(FolderWalk, MidiAndKarFilesAreListedUnlessOnlyTheOldPairIsAsked) {
+    testing::TempTree tree;
+    for (const char* name : {"a.mid", "b.midi", "c.KAR", "d.rmi", "e.txt", "f.mi"}) {
+        tree.write(name, "x");
+    }
+    Recorder all;
+    walkMidiFolder(tree.root(), all.hooks());
+    EXPECT_THAT(relativeTo(tree.root(), all.files), ElementsAre("a.mid", "b.midi", "c.KAR", "d.rmi"));
+    Recorder old;
+    auto hooks = old.hooks();
+    hooks.names = MidiNames::MidRmi;
+    walkMidiFolder(tree.root(), hooks);
+    EXPECT_THAT(relativeTo(tree.root(), old.files), ElementsAre("a.mid", "d.rmi"));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST_F(AddCommandsTest, ChosenFilesAreAddedInDialogOrderAndShortNamesAreSkipped)
     model.HighlightRow(2);
     commands.add.File_Click();
     EXPECT_EQ(keys(), (std::vector<std::string>{b, a}));
-    EXPECT_EQ(dialogs.asked.front(), "请选择MIDI文件|MIDI文件(*.mid;*.rmi)|*.mid;*.rmi|mid");
+    EXPECT_EQ(dialogs.asked.front(), "请选择MIDI文件|MIDI文件(*.mid;*.rmi;*.midi;*.kar)|*.mid;*.rmi;*.midi;*.kar|mid");
     EXPECT_EQ(model.highlightedRow(), 0);
     EXPECT_EQ(cell(1, "notdefined"), "未测"); // AddScan is checked by design
     EXPECT_FALSE(work.Busy);
@@ -58,15 +58,33 @@ TEST_F(AddCommandsTest, CancelledDialogAddsNothingAndClearsBusy) {
 }
 
 TEST_F(AddCommandsTest, FolderWalkTakesOnlyMidiExtensionsInAnyCase) {
+    const std::string v = file("v.Kar");
     const std::string x = file("x.MID");
     const std::string y = file("y.Rmi");
-    file("z.midi");
+    const std::string z = file("z.midi");
     file("w.txt");
     file("sub/s.mid");
     chooseFolder(folder.path());
     commands.add.Folder1_Click();
-    EXPECT_EQ(keys(), (std::vector<std::string>{x, y}));
+    EXPECT_EQ(keys(), (std::vector<std::string>{v, x, y, z}));
     EXPECT_EQ(dialogs.asked.front(), "请选择要添加MIDI文件的目录");
+}
+
+// "包括 .midi/.kar 文件" unchecked: the walk, the dialog and the scanner keep to .mid and .rmi.
+TEST_F(AddCommandsTest, WithoutMidiKarOnlyMidAndRmiAreTaken) {
+    const std::string x = file("x.mid");
+    file("v.kar");
+    file("z.MIDI");
+    commands.add.MidiKar_Click();
+    chooseFolder(folder.path());
+    commands.add.Folder1_Click();
+    EXPECT_EQ(keys(), (std::vector<std::string>{x}));
+    dialogs.files.emplace_back(UserDialogs::OpenFilesResult{{folder.path() + "v.kar"}});
+    commands.add.File_Click();
+    EXPECT_EQ(dialogs.asked.back(), "请选择MIDI文件|MIDI文件(*.mid;*.rmi)|*.mid;*.rmi|mid");
+    commands.adder.AddFileToList(folder.path() + "v.kar", true);
+    EXPECT_EQ(cell(2, "musicsize"), "") << "a .kar file is not read while the option is off";
+    EXPECT_TRUE(model.row(2).notMidi());
 }
 
 TEST_F(AddCommandsTest, SubFoldersAreWalkedDepthFirstAfterTheFolderFiles) {

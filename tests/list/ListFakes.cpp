@@ -50,4 +50,13 @@ std::string ListFixture::cell(int index, std::string_view columnKey) const {
     return columnKey == "file" ? model.row(index).text() : model.row(index).cell(slotOf(columnKey));
 }
 
+void ListFixture::writeScanned(int index, std::string titleBytes, std::int64_t fileSize) {
+    ScanRecord record;
+    record.Path = model.row(index).key();
+    record.TitleBytes = std::move(titleBytes);
+    record.FileSize = fileSize;
+    record.MusicSize = fileSize;
+    model.writeScan(index, record);
+}
+
 } // namespace merovin::testing

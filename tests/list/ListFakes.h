@@ -6,6 +6,7 @@
 #include "list/WorkState.h"
 #include "platform/EventYield.h"
 #include "platform/UserDialogs.h"
+#include "scan/ScanRecord.h"
 
 #include <deque>
 #include <filesystem>
@@ -134,6 +135,8 @@ struct ListFixture {
 
     std::vector<std::string> keys() const;
     std::string cell(int index, std::string_view columnKey) const;
+    // Writes a scan of a MIDI file without codes that found these title bytes (GBK) and size.
+    void writeScanned(int index, std::string titleBytes, std::int64_t fileSize = 0);
 };
 
 } // namespace merovin::testing

@@ -16,7 +16,7 @@ protected:
     void addRows(const std::vector<std::string>& titles) {
         for (std::size_t i = 0; i < titles.size(); ++i) {
             const int index = model.addRow("/m/" + std::to_string(i + 1) + ".mid");
-            model.setCell(index, slotOf("title"), titles[i]);
+            writeScanned(index, titles[i]);
         }
     }
     int searchDown(const std::string& keyword) {
@@ -67,10 +67,10 @@ TEST_F(SearchTest, TheCurrentRowIsFoundAgainWhenItIsTheOnlyMatch) {
 }
 
 TEST_F(SearchTest, KeyMatchesWhateverTheTitleAndLetterCaseIsFolded) {
-    addRows({"Song", "STRASSE", "Ärger"});
+    addRows({"Song", "STRASSE", "\xA6\xA1\xA6\xA2\xA6\xA3"}); // ΑΒΓ in GBK
     EXPECT_EQ(searchDown(" SONG "), 1);
     EXPECT_EQ(searchDown("straße"), 2);
-    EXPECT_EQ(searchDown("ärger"), 3);
+    EXPECT_EQ(searchDown("αβγ"), 3);
     EXPECT_EQ(searchDown("MID"), 1);
     EXPECT_EQ(searchDown("/M/2"), 2);
 }
@@ -132,7 +132,7 @@ TEST_F(SearchTest, SearchWhileBusyDoesNothing) {
 TEST_F(SearchTest, ChangedTitleOrKeyIsSearchedAfresh) {
     addRows({"old"});
     EXPECT_EQ(searchDown("old"), 1);
-    model.setCell(1, slotOf("title"), "new");
+    writeScanned(1, "new");
     model.setKey(1, "/moved/x.mid");
     work.CurrentRow = 0;
     searchDown("old");

@@ -17,6 +17,8 @@ using testing::scanSteps;
 using testing::withWorkers;
 
 const std::string GmReset = "\xF0\x05\x7E\x7F\x09\x01\xF7"s;
+// A track name and a karaoke title line: which one is the title depends on the file's name.
+const std::string Karaoke = "\0\xFF\x03\x0CSoft Karaoke\0\xFF\x01\x07@TSong!"s;
 
 // The scanner's trap tree (links, a FIFO, hidden entries, an unreadable file, files that are not
 // MIDI), with enough files in one folder that the walk runs far ahead of the scanners.
@@ -38,6 +40,8 @@ protected:
         m_tree.write("d.mid/inner.mid", testing::smf(GmReset));
         m_tree.write(".hid/h.mid", testing::smf(GmReset));
         m_tree.write("sub/deeper/c.RMI", testing::rmid(testing::smf(GmReset)));
+        m_tree.write("sub/karaoke.KAR", testing::smf(Karaoke));
+        m_tree.write("sub/long.midi", testing::smf(Karaoke));
         m_tree.fifo("x.mid");
         m_tree.link("nowhere.mid", "dangling.mid");
         m_tree.link("a.mid", "alias.mid");
@@ -51,16 +55,17 @@ protected:
                 {m_tree.path("a.mid"), false},
                 {m_tree.path("missing.mid"), false},
                 {m_tree.path("x.mid"), false},
+                {m_tree.path("sub/karaoke.KAR"), false},
                 {m_tree.path("missing-folder"), true}};
     }
 
     // What the single-threaded walk and scan of before give for the same roots.
-    std::vector<std::string> reference(bool descend) const {
+    std::vector<std::string> reference(bool descend, MidiNames names = MidiNames::All) const {
         std::vector<std::string> steps;
         std::string folder;
         auto add = [&](const std::string& path, bool listedRegular, bool named) {
             ScanRecord record;
-            const int error = scanMidiFileReportingError(path, record, true, {}, listedRegular);
+            const int error = scanMidiFileReportingError(path, record, true, {}, listedRegular, names);
             ScanEvent event;
             event.path = path;
             event.record = &record;
@@ -77,6 +82,7 @@ protected:
             }
             FolderWalkHooks hooks;
             hooks.keepGoing = [] { return true; };
+            hooks.names = names;
             hooks.enterFolder = [&](const std::string& entered) { folder = entered; };
             hooks.onFile = [&](const std::string& path, bool listedRegular) { add(path, listedRegular, false); };
             hooks.descend = [&] {
@@ -111,6 +117,20 @@ TEST_F(ParallelScanTest, EveryWorkerCountGivesTheSingleThreadedStepsInWalkOrder)
     }
     for (const unsigned workers : {1u, 2u, 3u, 8u}) {
         EXPECT_EQ(scanSteps(withWorkers(workers), roots()), expected) << workers << " workers";
+    }
+}
+
+// Without .midi and .kar names the walk passes those files over and a named one is not read.
+TEST_F(ParallelScanTest, OnlyMidAndRmiNamesGiveTheSingleThreadedStepsForThoseNames) {
+    const auto expected = reference(true, MidiNames::MidRmi);
+    EXPECT_THAT(expected, ::testing::Not(::testing::Contains(::testing::HasSubstr("long.midi"))));
+    EXPECT_THAT(expected, ::testing::Contains(::testing::HasSubstr("karaoke.KAR||0|")));
+    EXPECT_THAT(reference(true), ::testing::Contains(::testing::HasSubstr("long.midi|Soft Karaoke|")));
+    EXPECT_THAT(reference(true), ::testing::Contains(::testing::HasSubstr("karaoke.KAR|Song!|")));
+    for (const unsigned workers : {1u, 3u}) {
+        auto settings = withWorkers(workers);
+        settings.names = MidiNames::MidRmi;
+        EXPECT_EQ(scanSteps(settings, roots()), expected) << workers << " workers";
     }
 }
 

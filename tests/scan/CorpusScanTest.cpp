@@ -39,7 +39,9 @@ TEST(CorpusScan, EveryFileAgreesWithOneSearchPerPattern) {
         }
         EXPECT_EQ(record.Found, expected.Found) << path;
         EXPECT_EQ(record.MusicSize, expected.MusicSize) << path;
-        EXPECT_EQ(record.TitleBytes, expected.TitleBytes) << path;
+        if (!hasKaraokeExtension(path)) { // a karaoke title comes from the lyrics first
+            EXPECT_EQ(record.TitleBytes, expected.TitleBytes) << path;
+        }
         EXPECT_EQ(record.NotMidi, expected.NotMidi) << path;
         EXPECT_EQ(record.FileSize, static_cast<std::int64_t>(bytes.size())) << path;
         ++scanned;
@@ -57,6 +59,8 @@ TEST(CorpusScan, KnownSongsCarryTheirCodesAndTitles) {
         {"sakuramml/doc/kouza/pic/test_reset.mid", {"gs", "xg"}, 97, ""},
         {"jazz-soft-test-midi-files/midi/test-xg-doggy-40-00-30.mid", {"xg"}, 197, "XG Doggy"},
         {"jazz-soft-test-midi-files/midi/test-sysex-7e-09-03-gm2-enable.mid", {"gm2"}, 220, "GM2 System On"},
+        {"dmidiplayer-examples/examples/Negra_Sombra.kar", {}, 10503, "Negra Sombra"},
+        {"dmidiplayer-examples/examples/twinkle.kar", {}, 10345, "Twinkle, Twinkle, Little Star"},
         {"jazz-soft-test-midi-files/midi/test-sysex-7e-09-01-gm1-enable.mid", {"gm"}, 220, "GM1 System On"},
         {"dmidiplayer-examples/examples/test.mid", {"gs"}, 175, ""},
         {"freedoom/musics/d_e4m2.mid", {}, 60593, "Cordes d\xE9\x96\x8Eut"},

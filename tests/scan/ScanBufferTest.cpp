@@ -168,6 +168,31 @@ TEST(ScanBuffer, KeepsTheTitleBytesAsTheFileHoldsThem) {
     }
 }
 
+TEST(ScanBuffer, AKaraokeTitleIsTheFirstAtTTextInsideTheMidiDataElseTheTrackName) {
+    const auto name = "\0\xFF\x03\x04Name"s;
+    const struct {
+        std::string midi;
+        std::string karaoke; // the title of a .kar file
+        std::string plain;   // the title of any other file
+    } cases[] = {
+        {smf(name + "\0\xFF\x01\x07@TSong!"s), "Song!", "Name"},
+        {smf("\0\xFF\x01\x05Hello\0\xFF\x01\x05@TYes"s + name), "Yes", "Name"},
+        {smf(name + "\0\xFF\x01\x02@T"s), "Name", "Name"},
+        {smf(name + "\0\xFF\x01\x05@T   \0\xFF\x01\x05@TNo!"s), "Name", "Name"},
+        {smf(name + "\0\xFF\x01\x08@TShort"s), "Name", "Name"}, // runs past the end of the file
+        {rmid(smf(name + "\0\xFF\x01\x05@TOne"s), 38), "Name", "Name"},
+        {rmid(smf(name + "\0\xFF\x01\x05@TOne"s), 39), "One", "Name"},
+        {smf("\0\xFF\x01\x05@T\xB8\xE8 "s), "\xE6\xAD\x8C", ""}, // 歌 in GBK
+    };
+    for (const auto& c : cases) {
+        ScanRecord record;
+        scanMidiBuffer(reinterpret_cast<const unsigned char*>(c.midi.data()), c.midi.size(), record, {},
+                       TitleSource::Karaoke);
+        EXPECT_EQ(titleText(record.TitleBytes), c.karaoke) << ::testing::PrintToString(c.midi);
+        EXPECT_EQ(titleText(scanBytes(c.midi).TitleBytes), c.plain) << ::testing::PrintToString(c.midi);
+    }
+}
+
 TEST(ScanBuffer, MarksBytesWithoutAMidiHeaderNotMidi) {
     const auto header = "MThd\0\0\0\6"s;
     const struct {

@@ -41,8 +41,8 @@ TEST(ScanMidiFile, ReadsOnlyMidiNamesLongerThanFourteenBytes) {
     } cases[] = {
         {"SONG.MID", midi, size, 1, "Song", false},
         {"song.Rmi", midi, size, 1, "Song", false},
-        {"song.midi", midi, 0, 0, "", true},
-        {"song.kar", midi, 0, 0, "", true},
+        {"song.midi", midi, size, 1, "Song", false},
+        {"song.KAR", midi, size, 1, "Song", false},
         {"fourteen.mid", "MThd\0\0\0\6\0\0\0\1\0\x60"s, 0, 0, "", true},
         {"fifteen.mid", "MThd\0\0\0\6\0\0\0\1\0\x60\0"s, 15, 0, "", false},
         {"empty.mid", "", 0, 0, "", true},
@@ -62,6 +62,32 @@ TEST(ScanMidiFile, ReadsOnlyMidiNamesLongerThanFourteenBytes) {
         EXPECT_EQ(titleText(record.TitleBytes), c.title) << c.name;
         EXPECT_EQ(record.NotMidi, c.notMidi) << c.name;
         EXPECT_EQ(record.Attributes, "") << c.name;
+    }
+}
+
+TEST(ScanMidiFile, OnlyTheOldPairOfNamesLeavesMidiAndKarFilesUnread) {
+    testing::TempTree tree;
+    for (const char* name : {"song.midi", "song.kar"}) {
+        ScanRecord record;
+        ScanMidiFile(tree.write(name, smf(GmBody)), record, true, {}, MidiNames::MidRmi);
+        EXPECT_EQ(record.CodeCount, 0) << name;
+        EXPECT_EQ(record.MusicSize, 0) << name;
+        EXPECT_TRUE(record.NotMidi) << name;
+    }
+}
+
+// A karaoke file names its track "Soft Karaoke" or "Words"; its title is the "@T" lyric line.
+TEST(ScanMidiFile, AKarFileTakesItsTitleFromTheKaraokeTextFirst) {
+    testing::TempTree tree;
+    const auto body = "\0\xFF\x03\x0CSoft Karaoke\0\xFF\x01\x07@TSong!"s;
+    const struct {
+        const char* name;
+        std::string title;
+    } cases[] = {{"a.kar", "Song!"}, {"a.mid", "Soft Karaoke"}, {"a.midi", "Soft Karaoke"}};
+    for (const auto& c : cases) {
+        ScanRecord record;
+        ScanMidiFile(tree.write(c.name, smf(body)), record, true);
+        EXPECT_EQ(titleText(record.TitleBytes), c.title) << c.name;
     }
 }
 

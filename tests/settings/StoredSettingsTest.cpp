@@ -98,7 +98,7 @@ TEST(StoredSettingsWrite, FirstCloseWritesExactlyTheKnownKeys) {
     for (int n = 1; n <= 18; ++n)
         expected += "col" + std::to_string(n) + "=" + (n == 3 ? "0" : "45") + "\n";
     expected += "\n[Settings]\nDefaultFolder=/prog\nAutoLoad=False\nAddNonScan=True\nPlayRoll=True\n"
-                "PlayRandom=True\nScanSubFolder=False\n";
+                "PlayRandom=True\nScanSubFolder=False\nMidiKar=True\n";
     EXPECT_EQ(readBytes(profile.path()), expected);
 }
 

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "report/CollectionChart.h"
+#include "scan/ScanRecord.h"
 #include "ui/window/CollectionChartDialog.h"
 
 #include <QSvgRenderer>
@@ -40,12 +41,23 @@ TEST_F(WindowTest, CollectionChartOpensOverTheListAsItStandsWithCustomCodes) {
     window->load();
     ASSERT_EQ(window->form().codes.add("<&\">", "F0 0A 41 7F 42 12 40 00 7F 00 41 F7"), "");
     ListModel& list = window->form().model;
-    const int a = list.addRow("/m/a.mid");
-    list.setCell(a, slotOf("gs"), "★");
-    list.setCell(a, customCodeSlot(0), "★");
-    list.setCell(a, slotOf("musicsize"), "100");
-    list.setCell(list.addRow("/m/b.mid"), slotOf("notdefined"), "未测");
-    list.setCell(list.addRow("/m/c.mid"), slotOf("notdefined"), "★");
+    ScanRecord song;
+    song.CodeCount = 1;
+    song.Found[2] = true; // gs
+    song.CustomFound = {true};
+    song.MusicSize = 100;
+    song.FileSize = 120;
+    list.writeScan(list.addRow("/m/a.mid"), song);
+    ScanRecord unscanned;
+    unscanned.CodeCount = -1;
+    unscanned.CustomFound = {false};
+    list.writeScan(list.addRow("/m/b.mid"), unscanned); // added without scanning
+    ScanRecord text;
+    text.CodeCount = 0;
+    text.CustomFound = {false};
+    text.FileSize = 5;
+    text.NotMidi = true;
+    list.writeScan(list.addRow("/m/c.mid"), text);
 
     QStringList texts;
     bool valid = false;

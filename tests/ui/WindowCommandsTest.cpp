@@ -54,7 +54,7 @@ TEST_F(WindowCommands, RenamingOntoTheNameOfARowWhoseFileIsGoneIsSkipped) {
     MainForm& form = window->form();
     const std::string folder = addSongs(*window, 2);
     std::filesystem::remove(folder + "/song0.mid");
-    form.model.setCell(2, slotOf("title"), "song0");
+    test::writeTitle(form.model, 2, "song0");
     form.model.setSelected(2, true);
     const RenameCommand::Preview preview = form.rename.plan("{title}");
     ASSERT_EQ(preview.plan.size(), 1u);
@@ -75,8 +75,8 @@ TEST_F(WindowCommands, RenamingSkipsATakenNameAndThePlayingSongFollowsItsFile) {
     MainForm& form = window->form();
     const std::string folder = addSongs(*window, 2);
     writeBytes(folder + "/Alpha.mid", "not ours");
-    form.model.setCell(1, slotOf("title"), "Alpha");
-    form.model.setCell(2, slotOf("title"), "Beta");
+    test::writeTitle(form.model, 1, "Alpha");
+    test::writeTitle(form.model, 2, "Beta");
     form.model.setSelected(2, true);
     form.player.PlayPlay_Click();
     ASSERT_EQ(playing(*window), "song1.mid");
@@ -105,18 +105,16 @@ TEST_F(WindowCommands, ReportIsTheListAsShownWithTheCustomCodeColumnsByteForByte
     auto window = makeWindow();
     window->load();
     ListModel& list = window->form().model;
-    const int b = list.addRow("/m/b.mid");
-    list.setText(b, "b.mid");
-    list.setCell(b, slotOf("path"), "/m/");
-    list.setCell(b, slotOf("notdefined"), "未测");
-    const int a = list.addRow("/m/a,1.mid");
-    list.setText(a, "a,1.mid");
-    list.setCell(a, slotOf("path"), "/m/");
-    list.setCell(a, slotOf("title"), "=1+2 \"x\"");
-    list.setCell(a, slotOf("gs"), "★");
-    list.setCell(a, customCodeSlot(0), "★");
-    list.setCell(a, slotOf("musicsize"), "100");
-    list.setCell(a, slotOf("filesize"), "120");
+    test::writeTitle(list, list.addRow("/m/b.mid"), "");
+    ScanRecord a;
+    a.Path = "/m/a,1.mid";
+    a.TitleBytes = "=1+2 \"x\"";
+    a.CodeCount = 1;
+    a.Found[2] = true;
+    a.CustomFound = {true};
+    a.MusicSize = 100;
+    a.FileSize = 120;
+    list.writeScan(list.addRow(a.Path), a);
     dialogs.savePath = home.file("report.csv");
     window->action("Report")->trigger();
     EXPECT_EQ(

@@ -2,6 +2,7 @@
 
 #include "../player/FakeMusicEngine.h"
 #include "../settings/TempFolder.h"
+#include "scan/ScanRecord.h"
 #include "ui/window/MainWindow.h"
 
 #include <QApplication>
@@ -20,6 +21,15 @@ public:
     float secondsSinceMidnight() override { return 3600.0F; }
     void sleepMilliseconds(int) override {}
 };
+
+// Gives the row a title, as a scan that read only its title would (title bytes are GBK).
+inline void writeTitle(ListModel& list, int index, std::string titleBytes) {
+    ScanRecord record;
+    record.Path = list.row(index).key();
+    record.TitleBytes = std::move(titleBytes);
+    record.CodeCount = -1;
+    list.writeScan(index, record);
+}
 
 // Records every message box and answers Yes; file dialogs answer as scripted.
 class ScriptedDialogs : public UserDialogs {

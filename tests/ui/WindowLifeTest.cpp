@@ -44,8 +44,9 @@ TEST_F(WindowTest, FirstRunUsesDesignStatesAndClosingWritesExactlyTheKnownKeys) 
     const QRect place = window->geometry();
     window->close();
     EXPECT_TRUE(window->unloaded());
-    expected += "\n[Settings]\nDefaultFolder=" + home.path() +
-                "\nAutoLoad=False\nAddNonScan=True\nPlayRoll=True\nPlayRandom=True\nScanSubFolder=False\n";
+    expected +=
+        "\n[Settings]\nDefaultFolder=" + home.path() +
+        "\nAutoLoad=False\nAddNonScan=True\nPlayRoll=True\nPlayRandom=True\nScanSubFolder=False\nMidiKar=True\n";
     expected += "\n[View]\nLeft=" + std::to_string(place.x()) + "\nTop=" + std::to_string(place.y()) +
                 "\nWidth=" + std::to_string(place.width()) + "\nHeight=" + std::to_string(place.height()) +
                 "\nMaximised=False\nOutputPort=\nSortColumn=\nSortDescending=False\n";
@@ -179,7 +180,7 @@ TEST_F(WindowTest, RenamingFollowsThePatternOnDiskAndInTheRows) {
     MainForm& form = window->form();
     for (int i = 0; i < 2; ++i)
         form.commands.adder.AddFileToList(folder + "/song" + std::to_string(i) + ".mid", false);
-    form.model.setCell(1, slotOf("title"), "Alpha");
+    test::writeTitle(form.model, 1, "Alpha");
     form.model.selectAll();
     int previewRows = 0;
     QTimer::singleShot(0, [&] {

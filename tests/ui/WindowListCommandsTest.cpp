@@ -68,10 +68,8 @@ TEST_F(WindowListCommands, IndexCountsTheSelectedRowsInListOrder) {
 
 TEST_F(WindowListCommands, ReportsWriteControlCharactersAsReplacementCharacters) {
     ListModel& list = window->form().model;
-    const int row = list.addRow("/m/a.mid");
-    list.setText(row, "a.mid");
-    list.setCell(row, slotOf("path"), "/m/\x1B[2J/");
-    list.setCell(row, slotOf("title"), "Intro\r\nPart\tTwo\x7F");
+    const int row = list.addRow("/m/\x1B[2J/a.mid");
+    test::writeTitle(list, row, "Intro\r\nPart\tTwo\x7F");
     dialogs.savePath = home.file("report.csv");
     window->action("Report")->trigger();
     const std::string csv = readBytes(*dialogs.savePath);

@@ -103,9 +103,12 @@ TEST_F(WindowTest, TheGuideOpensOrTheMessageSaysWhereItIs) {
 TEST_F(WindowTest, ReportSavesTheListAsShown) {
     auto window = makeWindow();
     ListModel& list = window->form().model;
-    list.setText(list.addRow("/m/a.mid"), "a.mid");
-    list.setCell(1, slotOf("title"), "标题");
-    list.setCell(1, slotOf("gs"), "★");
+    ScanRecord record;
+    record.Path = "/m/a.mid";
+    record.TitleBytes = "\xB1\xEA\xCC\xE2"; // 标题 in GBK
+    record.CodeCount = 1;
+    record.Found[2] = true;
+    list.writeScan(list.addRow(record.Path), record);
     dialogs.savePath = home.file("report.csv");
     window->action("Report")->trigger();
     const std::string csv = test::readBytes(*dialogs.savePath);

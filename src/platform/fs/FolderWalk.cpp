@@ -29,9 +29,24 @@ struct FolderEntries {
 
 using FolderId = std::pair<dev_t, ino_t>;
 
+// True when name ends with the lower-case extension, in any case.
+bool endsWithFolded(std::string_view name, std::string_view extension) {
+    if (name.size() < extension.size()) {
+        return false;
+    }
+    const auto tail = name.substr(name.size() - extension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const char c = tail[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c) != extension[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Links and unknown types are resolved with stat: a link to a folder counts as a folder, a
 // dangling link as a file.
-void sortEntry(const std::string& folder, const dirent& entry, FolderEntries& entries) {
+void sortEntry(const std::string& folder, const dirent& entry, MidiNames names, FolderEntries& entries) {
     const std::string_view name = entry.d_name;
     if (name == "." || name == "..") {
         return;
@@ -40,7 +55,7 @@ void sortEntry(const std::string& folder, const dirent& entry, FolderEntries& en
     const bool folderEntry = entry.d_type == DT_DIR || (needsStat && FolderExists(folder + entry.d_name));
     if (folderEntry) {
         entries.folders.emplace_back(name);
-    } else if (hasMidiExtension(name)) {
+    } else if (hasMidiExtension(name, names)) {
         entries.files.push_back({std::string(name), entry.d_type == DT_REG});
     }
 }
@@ -111,7 +126,7 @@ private:
             if (entry == nullptr) {
                 break;
             }
-            sortEntry(folder, *entry, entries);
+            sortEntry(folder, *entry, m_hooks.names, entries);
         }
         if (errno != 0) {
             m_hooks.onError(folder, errno);
@@ -129,17 +144,13 @@ private:
 
 } // namespace
 
-bool hasMidiExtension(std::string_view name) {
-    if (name.size() < 4) {
-        return false;
-    }
-    char extension[4];
-    for (std::size_t i = 0; i < 4; ++i) {
-        const char c = name[name.size() - 4 + i];
-        extension[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-    }
-    const std::string_view folded(extension, 4);
-    return folded == ".mid" || folded == ".rmi";
+bool hasMidiExtension(std::string_view name, MidiNames names) {
+    return endsWithFolded(name, ".mid") || endsWithFolded(name, ".rmi") ||
+           (names == MidiNames::All && (endsWithFolded(name, ".midi") || endsWithFolded(name, ".kar")));
+}
+
+bool hasKaraokeExtension(std::string_view name) {
+    return endsWithFolded(name, ".kar");
 }
 
 void walkMidiFolder(const std::string& folder, const FolderWalkHooks& hooks) {

@@ -12,9 +12,9 @@
 
 namespace merovin {
 
-// The five on/off options kept in the settings file, in the order they are read and written.
-enum class StoredOption { AutoLoad, AddScan, PlayRoll, PlayRandom, ScanSubFolder };
-inline constexpr std::size_t StoredOptionCount = 5;
+// The on/off options kept in the settings file, in the order they are read and written.
+enum class StoredOption { AutoLoad, AddScan, PlayRoll, PlayRandom, ScanSubFolder, MidiKar };
+inline constexpr std::size_t StoredOptionCount = 6;
 
 struct StoredOptionKey {
     StoredOption option;
@@ -28,6 +28,7 @@ inline constexpr std::array<StoredOptionKey, StoredOptionCount> StoredOptionKeys
     {StoredOption::PlayRoll, "PlayRoll", true},
     {StoredOption::PlayRandom, "PlayRandom", true},
     {StoredOption::ScanSubFolder, "ScanSubFolder", false},
+    {StoredOption::MidiKar, "MidiKar", true},
 }};
 
 inline constexpr const char* SettingsSection = "Settings";

@@ -45,7 +45,7 @@ std::optional<std::string> ListPlayerBridge::timeCell(const std::string& key) co
 void ListPlayerBridge::setTimeCell(const std::string& key, const std::string& text) {
     const int index = m_model.findRow(key);
     if (index != 0)
-        m_model.setCell(index, TimeSlot, text);
+        m_model.setTime(index, text);
 }
 
 } // namespace merovin

@@ -87,6 +87,7 @@ void MainForm::readSettingsFile() {
     player.setPlayRoll(option(StoredOption::PlayRoll));
     player.setPlayRandom(option(StoredOption::PlayRandom));
     commands.options.FolderSub = option(StoredOption::ScanSubFolder);
+    commands.options.MidiKar = option(StoredOption::MidiKar);
     m_services.dialogs.setLastFolders(readLastFolders(profile));
 }
 
@@ -112,6 +113,7 @@ void MainForm::Form_Unload() {
     set(StoredOption::PlayRoll, player.view().playRollChecked);
     set(StoredOption::PlayRandom, player.view().playRandomChecked);
     set(StoredOption::ScanSubFolder, commands.options.FolderSub);
+    set(StoredOption::MidiKar, commands.options.MidiKar);
     snapshot.lastFolders = m_services.dialogs.lastFolders();
     ProfileChanges changes = settingsChanges(snapshot);
     addViewChanges(changes, viewToStore());
@@ -177,6 +179,7 @@ void MainForm::bindMenuEntries() {
         {"File", [&add] { add.File_Click(); }},
         {"FolderAutoLoad", [&add] { add.FolderAutoLoad_Click(); }},
         {"AddScan", [&add] { add.AddScan_Click(); }},
+        {"MidiKar", [&add] { add.MidiKar_Click(); }},
         {"FileMove", [this] { move.FileMove_Click(); }},
         {"PlayList", [this] { playlist.PlayList_Click(); }},
         {"Close", [this] { Close_Click(); }},
@@ -203,6 +206,7 @@ void MainForm::bindMenuEntries() {
         {"FolderSub", [&options] { return options.FolderSub; }},
         {"FolderAutoLoad", [&options] { return options.FolderAutoLoad; }},
         {"AddScan", [&options] { return options.AddScan; }},
+        {"MidiKar", [&options] { return options.MidiKar; }},
         {"PlayRoll", [this] { return player.view().playRollChecked; }},
         {"PlayRandom", [this] { return player.view().playRandomChecked; }},
     };

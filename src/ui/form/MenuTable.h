@@ -20,7 +20,7 @@ struct Menu {
     std::span<const MenuEntry> entries;
 };
 
-inline constexpr std::array<MenuEntry, 14> FilesEntries{{
+inline constexpr std::array<MenuEntry, 15> FilesEntries{{
     {"FolderDefault", "设置默认目录....>"},
     {"FavFolder", "添加常用目录....>"},
     {"Folder1", "添加目录下全部文件....>"},
@@ -29,6 +29,7 @@ inline constexpr std::array<MenuEntry, 14> FilesEntries{{
     {"File", "添加文件....>"},
     {"FolderAutoLoad", "启动程序时自动载入默认目录", Check::Off},
     {"AddScan", "添加时不扫描", Check::On},
+    {"MidiKar", "包括 .midi/.kar 文件", Check::On},
     {"sp1", "-"},
     {"ReNameFile", "将选中文件规范命名....>"},
     {"FileMove", "将选中文件迁移....>"},

@@ -5,7 +5,6 @@
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
 #include "rename/NoReplaceRename.h"
-#include "scan/PathText.h"
 #include "scan/TextCodec.h"
 
 namespace merovin {
@@ -45,18 +44,16 @@ void RenameCommand::apply(const std::vector<PlannedRename>& plan) {
     work.Busy = false;
 }
 
-// A renamed file's row takes the new path as key and tooltip and the new name as text; a song
-// playing from it goes on under the new name.
+// A renamed file's row takes the new path as key, and so its name and tooltip; a song playing
+// from it goes on under the new name.
 void RenameCommand::followRename(const RenameResult& result) {
     if (result.outcome != RenameOutcome::Renamed)
         return;
     m_context.player.fileRenamed(result.oldKey, result.newKey);
     ListModel& model = m_context.model;
     const int index = model.findRow(result.oldKey);
-    if (index == 0 || !model.setKey(index, result.newKey))
-        return;
-    model.setText(index, FileNameOf(result.newKey));
-    model.setTooltip(index, result.newKey);
+    if (index != 0)
+        model.setKey(index, result.newKey);
 }
 
 } // namespace merovin

@@ -56,13 +56,13 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return shown(slot == NoSlot ? row.text() : row.cell(slot));
     case Qt::ToolTipRole:
+        if (row.notMidi())
+            return shown(row.tooltip()) + QLatin1Char('\n') + QString::fromUtf8(NotMidiNote);
         return shown(row.tooltip());
-    case Qt::ForegroundRole:
-        if (slot != NoSlot && row.cellColour(slot).set) {
-            const CellColour& c = row.cellColour(slot);
-            return QColor(c.red, c.green, c.blue);
-        }
-        return {};
+    case Qt::ForegroundRole: {
+        const CellColour c = row.notMidi() ? NotMidiColour : slot == NoSlot ? CellColour{} : row.cellColour(slot);
+        return c.set ? QVariant(QColor(c.red, c.green, c.blue)) : QVariant();
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(qtAlignment(m_list.column(index.column() + 1).definition.alignment));
     default:

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <optional>
 
@@ -95,14 +96,18 @@ void MusicTableView::applyColumnWidth(int column) {
 void MusicTableView::keepCurrentKey() {
     const QModelIndex current = currentIndex();
     m_currentKey = current.isValid() ? m_model.list().row(current.row() + 1).key() : std::string();
+    m_horizontalPosition = horizontalScrollBar()->value();
 }
 
 // A reset forgets the current row without a word; the focused file is found again by its key.
+// Finding it scrolls to its first column, and a sort is a reset: the view is put back where
+// the user had scrolled it, so the column just sorted stays in sight.
 void MusicTableView::restoreCurrentRow() {
     const int row = m_currentKey.empty() ? 0 : m_model.list().findRow(m_currentKey);
     m_currentKey.clear();
     if (row > 0)
         selectionModel()->setCurrentIndex(m_model.index(row - 1, 0), QItemSelectionModel::NoUpdate);
+    horizontalScrollBar()->setValue(m_horizontalPosition);
 }
 
 void MusicTableView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

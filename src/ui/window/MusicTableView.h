@@ -53,6 +53,7 @@ private:
     bool m_syncing = false;
     int m_pendingScroll = 0;
     std::string m_currentKey;
+    int m_horizontalPosition = 0;
 };
 
 } // namespace merovin
