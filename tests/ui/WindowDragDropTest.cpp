@@ -11,24 +11,11 @@
 namespace merovin {
 namespace {
 
-using test::TinySong;
 using test::WindowTest;
 using test::writeBytes;
 
 class WindowDragDropTest : public WindowTest {
 protected:
-    std::string song(const std::string& relative) {
-        const std::string path = home.file(relative);
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        writeBytes(path, TinySong);
-        return path;
-    }
-    std::vector<std::string> rowKeys(MainWindow& window) {
-        std::vector<std::string> keys;
-        for (int row = 1; row <= window.form().model.count(); ++row)
-            keys.push_back(window.form().model.row(row).key());
-        return keys;
-    }
     // Drops data on the list as a file manager would, offering what it offers; true if taken.
     bool drop(MainWindow& window, const QMimeData& data, Qt::DropActions offered) {
         QWidget* target = window.table().viewport();

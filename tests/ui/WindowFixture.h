@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace merovin::test {
@@ -68,6 +69,20 @@ inline QApplication& application() {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { application(); }
+
+    // A tiny song at a path below the home folder, its folders made as needed.
+    std::string song(const std::string& relative) {
+        const std::string path = home.file(relative);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        writeBytes(path, TinySong);
+        return path;
+    }
+    static std::vector<std::string> rowKeys(MainWindow& window) {
+        std::vector<std::string> keys;
+        for (int row = 1; row <= window.form().model.count(); ++row)
+            keys.push_back(window.form().model.row(row).key());
+        return keys;
+    }
 
     std::string settingsPath() const { return home.file("Quillet.ini"); }
 
