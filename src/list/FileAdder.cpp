@@ -11,8 +11,6 @@
 #include "platform/fs/FileExists.h"
 #include "scan/ScanMidiFile.h"
 #include "scan/ScanRecord.h"
-#include "scan/SystemCodes.h"
-#include "scan/TitleText.h"
 
 #include <optional>
 
@@ -53,7 +51,8 @@ void FileAdder::tellCacheProblems() {
 
 void FileAdder::AddFileToList(const std::string& path, bool scan) {
     ScanRecord record;
-    if (scan && m_scanner) {
+    // A name outside the chosen set is never read, so it never goes through the cache either.
+    if (scan && m_scanner && hasMidiExtension(path, midiNames())) {
         m_scanner->scan(path, record);
     } else {
         scanMidiFileReportingError(path, record, scan, m_context.model.customCodes(), false, midiNames());

@@ -132,22 +132,23 @@ void MusicTableView::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MusicTableView::dragMoveEvent(QDragMoveEvent* event) {
-    if (!acceptsDrop(event)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    takeAsCopy(event);
 }
 
 void MusicTableView::dropEvent(QDropEvent* event) {
+    if (takeAsCopy(event))
+        Q_EMIT pathsDropped(localPaths(event->mimeData()->urls()));
+}
+
+// Accepts a drop it can take, always as a copy; ignores any other.
+bool MusicTableView::takeAsCopy(QDropEvent* event) const {
     if (!acceptsDrop(event)) {
         event->ignore();
-        return;
+        return false;
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    Q_EMIT pathsDropped(localPaths(event->mimeData()->urls()));
+    return true;
 }
 
 void MusicTableView::keyPressEvent(QKeyEvent* event) {

@@ -48,6 +48,7 @@ private:
     void keepCurrentKey();
     void restoreCurrentRow();
     bool acceptsDrop(QDropEvent* event) const;
+    bool takeAsCopy(QDropEvent* event) const;
 
     ListTableModel& m_model;
     bool m_syncing = false;
