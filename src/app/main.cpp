@@ -1,4 +1,5 @@
 #include "cache/CacheLocation.h"
+#include "i18n/Translate.h"
 #include "platform/engine/RealMusicEngine.h"
 #include "platform/engine/SystemPlayerClock.h"
 #include "platform/instance/InstanceChannel.h"
@@ -6,10 +7,10 @@
 #include "platform/qt/OpenLocalFile.h"
 #include "platform/qt/QtUserDialogs.h"
 #include "platform/settings/SettingsLocation.h"
+#include "platform/settings/ViewSettings.h"
 #include "start/StartGate.h"
 #include "ui/window/ChineseFont.h"
 #include "ui/window/MainWindow.h"
-#include "ui/window/QtChineseTexts.h"
 
 #include <QApplication>
 
@@ -66,19 +67,21 @@ int main(int argc, char** argv) {
         break;
     }
     installChineseFontFallback();
-    installQtChineseTexts(app);
     QtUserDialogs dialogs;
+    const std::string data = dataFolder(Kind, folder, MEROVIN_DATA_FROM_BIN);
+    const i18n::Language language = readView(PrivateProfile(settingsPath)).language;
     const StartGate gate = checkDirectXVersion(EngineVersionSource());
     if (!gate.passed) {
+        InterfaceLanguage gateLanguage(data);
+        gateLanguage.apply(language);
         dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, std::string(GateMessageTitle),
-                           std::string(GateMessageText));
+                           i18n::translated(GateMessageText));
         return 0;
     }
     RealMusicSystem engine;
     SystemPlayerClock clock;
     MainWindow window(WindowServices{engine, dialogs, clock, startFolder(folder), settingsPath, openLocalFile,
-                                     timeOfDayRandom, dataFolder(Kind, folder, MEROVIN_DATA_FROM_BIN),
-                                     scanCacheFile(processEnv)});
+                                     timeOfDayRandom, data, scanCacheFile(processEnv), language});
     const bool listening = channel.listen([&window](std::vector<std::string> received) {
         bringToFront(window);
         window.openPaths(std::move(received));

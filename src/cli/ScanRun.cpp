@@ -1,5 +1,7 @@
 #include "cli/ScanRun.h"
 
+#include "i18n/Translate.h"
+
 #include "pipeline/ParallelScan.h"
 #include "pipeline/WorkerCount.h"
 #include "platform/fs/FileExists.h"
@@ -41,9 +43,11 @@ public:
     }
 
 private:
+    static constexpr i18n::Text CannotRead = i18n::text("cli", "无法读取：%1");
+
     bool step(const ScanEvent& event) {
         if (event.kind == ScanEvent::Kind::UnreadableFolder) {
-            report(event.path, "cannot read folder", event.error);
+            report(event.path, i18n::text("cli", "无法读取目录：%1"), event.error);
         } else if (event.kind == ScanEvent::Kind::File) {
             file(event);
         }
@@ -54,7 +58,7 @@ private:
     // is not found (hidden, not a regular file, a dangling link) gives none, as the list drops it.
     void file(const ScanEvent& event) {
         if (event.error != 0) {
-            report(event.path, "cannot read", event.error);
+            report(event.path, CannotRead, event.error);
         } else if (!event.found && event.named) {
             reportNotFound(event.path);
         }
@@ -76,17 +80,18 @@ private:
         if (::lstat(name.c_str(), &info) != 0) {
             const int error = errno;
             const bool missing = error == ENOENT || error == ENOTDIR;
-            report(path, missing ? "not found" : "cannot read", missing ? ENOENT : error);
+            report(path, missing ? i18n::text("cli", "找不到：%1") : CannotRead, missing ? ENOENT : error);
         } else {
-            report(path, "not a visible regular file", 0);
+            report(path, i18n::text("cli", "不是可见的普通文件：%1"), 0);
         }
     }
 
-    void report(std::string_view path, const char* what, int error) {
+    // The message with the path, then the system's reason when there is one.
+    void report(std::string_view path, i18n::Text message, int error) {
         if (m_progress != nullptr) {
             m_progress->clear();
         }
-        m_err << "merovin-scan: " << what << ": " << displayText(path);
+        m_err << "merovin-scan: " << i18n::format(message, displayText(path));
         if (error != 0) {
             m_err << ": " << std::strerror(error);
         }

@@ -1,4 +1,5 @@
 #include "cache/CacheLocation.h"
+
 #include "cache/CacheScanStore.h"
 #include "cache/ScanCache.h"
 #include "cli/CacheNotice.h"
@@ -9,6 +10,9 @@
 #include "cli/ScanArguments.h"
 #include "cli/ScanRun.h"
 #include "cli/ScanSummary.h"
+#include "i18n/Translate.h"
+#include "platform/translation/CommandLineLanguage.h"
+#include "platform/translation/ProgramTranslation.h"
 #include "scan/TextCodec.h"
 
 #include <cstdlib>
@@ -62,7 +66,9 @@ int scanWith(const merovin::ScanArguments& arguments, const std::vector<merovin:
     }
     writer->finish();
     if (writer->error() != 0) {
-        std::cerr << "merovin-scan: cannot write the output: " << std::strerror(writer->error()) << '\n';
+        std::cerr << merovin::i18n::format(merovin::i18n::text("cli", "merovin-scan: 无法写出结果：%1"),
+                                           std::strerror(writer->error()))
+                  << '\n';
         status = merovin::ScanOutputFailed;
     }
     summary.print(std::cerr);
@@ -73,6 +79,7 @@ int scanWith(const merovin::ScanArguments& arguments, const std::vector<merovin:
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    merovin::speakLanguageOfEnvironment(merovin::runningProgramDataFolder());
     const auto parsed = merovin::parseScanArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<merovin::UsageError>(&parsed)) {
         std::cerr << "merovin-scan: " << error->message << '\n' << merovin::ScanUsage;

@@ -1,5 +1,7 @@
 #include "codes/CustomCode.h"
 
+#include "i18n/Translate.h"
+
 #include "codes/CodePatternParser.h"
 
 #include <algorithm>
@@ -39,14 +41,14 @@ bool hasControlOrBar(std::string_view name) {
 
 std::string codeNameError(std::string_view name, const std::vector<std::string>& takenNames) {
     if (name.empty())
-        return "请输入系统码的名称";
+        return i18n::translated(i18n::text("codes", "请输入系统码的名称"));
     if (countChars(name) > kMaxCodeNameChars)
-        return "名称太长：最多 " + std::to_string(kMaxCodeNameChars) + " 个字";
+        return i18n::format(i18n::text("codes", "名称太长：最多 %1 个字"), kMaxCodeNameChars);
     if (hasControlOrBar(name))
-        return "名称里不能有“|”或控制字符";
+        return i18n::translated(i18n::text("codes", "名称里不能有“|”或控制字符"));
     for (const std::string& taken : takenNames) {
         if (sameName(name, taken))
-            return "已有名为“" + taken + "”的一列，请换一个名称";
+            return i18n::format(i18n::text("codes", "已有名为“%1”的一列，请换一个名称"), taken);
     }
     return {};
 }

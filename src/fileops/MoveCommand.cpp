@@ -1,5 +1,7 @@
 #include "fileops/MoveCommand.h"
 
+#include "i18n/Translate.h"
+
 #include "fileops/MoveFile.h"
 #include "list/ListModel.h"
 #include "list/WorkState.h"
@@ -40,7 +42,9 @@ void MoveCommand::FileMove_Click() {
         return;
     }
     work.BeginWork();
-    std::string target = m_context.dialogs.chooseFolder("请选择MIDI文件需迁移至的目录").value_or("");
+    std::string target =
+        m_context.dialogs.chooseFolder(i18n::translated(i18n::text("fileops", "请选择MIDI文件需迁移至的目录")))
+            .value_or("");
     if (FolderExists(target)) {
         EnsureTrailingSeparator(target);
         Counts counts;
@@ -52,10 +56,10 @@ void MoveCommand::FileMove_Click() {
                 moveRow(i, target, counts);
             }
         }
-        m_context.dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin",
-                                     "成功处理" + std::to_string(counts.moved) + " 个文件，跳过" +
-                                         std::to_string(counts.skipped) + " 个，失败" + std::to_string(counts.failed) +
-                                         "个");
+        m_context.dialogs.messageBox(
+            UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin",
+            i18n::format(i18n::countedText("fileops", "成功处理%n 个文件，跳过%1 个，失败%2个"), counts.moved,
+                         counts.skipped, counts.failed));
     }
     work.Busy = false;
 }

@@ -1,5 +1,7 @@
 #include "fileops/PlaylistCommand.h"
 
+#include "i18n/Translate.h"
+
 #include "fileops/ErrorText.h"
 #include "fileops/ReplacingWriter.h"
 #include "list/ListModel.h"
@@ -25,14 +27,11 @@ bool fitsOneLine(const std::string& path) {
 }
 
 std::string doneMessage(int leftOut) {
-    std::string text = "创建播放列表完成，您可以随时用音乐播放器播放该列表";
-    if (leftOut > 0) {
-        // Appended piece by piece: "literal" + std::string trips GCC 12's -Wrestrict in Release.
-        text += '\n';
-        text += std::to_string(leftOut);
-        text += " 个文件的名字含有换行符，未写入播放列表";
-    }
-    return text;
+    if (leftOut == 0)
+        return i18n::translated(i18n::text("fileops", "创建播放列表完成，您可以随时用音乐播放器播放该列表"));
+    return i18n::format(i18n::countedText("fileops", "创建播放列表完成，您可以随时用音乐播放器播放该列表\n"
+                                                     "%n 个文件的名字含有换行符，未写入播放列表"),
+                        leftOut);
 }
 
 } // namespace
@@ -66,7 +65,10 @@ void PlaylistCommand::PlayList_Click() {
     work.BeginWork();
     UserDialogs& dialogs = m_context.dialogs;
     std::string path =
-        dialogs.saveFile("请指定播放列表文件", "播放列表(*.m3u)|*.m3u", "Merovin.m3u", "m3u").value_or("");
+        dialogs
+            .saveFile(i18n::translated(i18n::text("fileops", "请指定播放列表文件")),
+                      i18n::translated(i18n::text("fileops", "播放列表(*.m3u)|*.m3u")), "Merovin.m3u", "m3u")
+            .value_or("");
     if (!path.empty()) {
         ensureExtension(path);
         int leftOut = 0;
@@ -74,7 +76,8 @@ void PlaylistCommand::PlayList_Click() {
         const ReplaceResult result = replaceFile(m_fs, path, text, DocumentRules);
         if (result.error != 0) {
             dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
-                               "无法写入播放列表 " + displayText(result.target) + "\n" + errorText(result.error));
+                               i18n::format(i18n::text("fileops", "无法写入播放列表 %1\n%2"),
+                                            displayText(result.target), errorText(result.error)));
         } else {
             dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin",
                                doneMessage(leftOut));

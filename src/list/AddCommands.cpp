@@ -1,5 +1,7 @@
 #include "list/AddCommands.h"
 
+#include "i18n/Translate.h"
+
 #include "list/ListModel.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
@@ -52,11 +54,12 @@ void AddCommands::File_Click() {
         return;
     }
     work.BeginWork();
-    const auto chosen =
-        m_context.dialogs.openFiles("请选择MIDI文件",
-                                    m_options.MidiKar ? "MIDI文件(*.mid;*.rmi;*.midi;*.kar)|*.mid;*.rmi;*.midi;*.kar"
-                                                      : "MIDI文件(*.mid;*.rmi)|*.mid;*.rmi",
-                                    "mid");
+    const auto chosen = m_context.dialogs.openFiles(
+        i18n::translated(i18n::text("list", "请选择MIDI文件")),
+        m_options.MidiKar
+            ? i18n::translated(i18n::text("list", "MIDI文件(*.mid;*.rmi;*.midi;*.kar)|*.mid;*.rmi;*.midi;*.kar"))
+            : i18n::translated(i18n::text("list", "MIDI文件(*.mid;*.rmi)|*.mid;*.rmi")),
+        "mid");
     if (chosen && !chosen->paths.empty()) {
         addChosenFiles(chosen->paths);
     }
@@ -70,7 +73,8 @@ void AddCommands::Folder1_Click() {
     }
     work.BeginWork();
     m_adder.showProcessedCount();
-    const auto folder = m_context.dialogs.chooseFolder("请选择要添加MIDI文件的目录");
+    const auto folder =
+        m_context.dialogs.chooseFolder(i18n::translated(i18n::text("list", "请选择要添加MIDI文件的目录")));
     if (folder && FolderExists(*folder)) {
         m_context.model.HighlightRow(0);
         m_adder.AddFolderFiles(*folder);
@@ -95,15 +99,18 @@ void AddCommands::FolderDefault_Click() {
         return;
     }
     work.BeginWork();
-    const std::string title = "目前默认目录是：“" + displayText(DefaultFolder) + "”\n请选择新的默认目录";
+    const std::string title =
+        i18n::format(i18n::text("list", "目前默认目录是：“%1”\n请选择新的默认目录"), displayText(DefaultFolder));
     const auto folder = m_context.dialogs.chooseFolder(title);
     if (folder && folder->empty()) {
         DefaultFolder = m_programFolder;
-        m_context.dialogs.messageBox(Icon::Warning, Buttons::Ok, "错误", "设置默认目录有误，请重新设置");
+        m_context.dialogs.messageBox(Icon::Warning, Buttons::Ok, i18n::translated(i18n::text("list", "错误")),
+                                     i18n::translated(i18n::text("list", "设置默认目录有误，请重新设置")));
     } else if (folder) {
         DefaultFolder = *folder;
-        m_context.dialogs.messageBox(Icon::Information, Buttons::Ok, "成功",
-                                     "设置默认目录成功\n" + displayText(DefaultFolder));
+        m_context.dialogs.messageBox(
+            Icon::Information, Buttons::Ok, i18n::translated(i18n::text("list", "成功")),
+            i18n::format(i18n::text("list", "设置默认目录成功\n%1"), displayText(DefaultFolder)));
     }
     work.Busy = false;
 }
@@ -113,9 +120,10 @@ void AddCommands::FolderAutoLoad_Click() {
         m_options.FolderAutoLoad = false;
         return;
     }
-    const auto answer =
-        m_context.dialogs.messageBox(Icon::Question, Buttons::YesNo, "Merovin",
-                                     "这将可能导致耗费您启动本软件的时间\n\n确定要启动程序时自动载入默认目录？");
+    const auto answer = m_context.dialogs.messageBox(
+        Icon::Question, Buttons::YesNo, "Merovin",
+        i18n::translated(
+            i18n::text("list", "这将可能导致耗费您启动本软件的时间\n\n确定要启动程序时自动载入默认目录？")));
     m_options.FolderAutoLoad = answer == UserDialogs::Answer::Yes;
 }
 

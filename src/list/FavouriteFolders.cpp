@@ -1,5 +1,7 @@
 #include "list/FavouriteFolders.h"
 
+#include "i18n/Translate.h"
+
 #include "list/FavouriteFolderStore.h"
 #include "list/FileAdder.h"
 #include "list/ListModel.h"
@@ -38,7 +40,8 @@ void FavouriteFolders::add() {
         return;
     }
     work.BeginWork();
-    const auto folder = m_context.dialogs.chooseFolder("请选择要加入常用目录的目录");
+    const auto folder =
+        m_context.dialogs.chooseFolder(i18n::translated(i18n::text("list", "请选择要加入常用目录的目录")));
     if (folder && !folder->empty()) {
         keepFolder(*folder);
     }
@@ -49,16 +52,19 @@ void FavouriteFolders::keepFolder(const std::string& folder) {
     auto& dialogs = m_context.dialogs;
     const auto listed = entries();
     if (!FolderExists(folder)) {
-        dialogs.messageBox(Icon::Warning, Buttons::Ok, MessageTitle, "所选目录不存在：\n" + displayText(folder));
+        dialogs.messageBox(Icon::Warning, Buttons::Ok, MessageTitle,
+                           i18n::format(i18n::text("list", "所选目录不存在：\n%1"), displayText(folder)));
     } else if (std::any_of(listed.begin(), listed.end(), [&](const std::string& f) { return sameFolder(f, folder); })) {
         dialogs.messageBox(Icon::Information, Buttons::Ok, MessageTitle,
-                           "该目录已在常用目录中：\n" + displayText(folder));
+                           i18n::format(i18n::text("list", "该目录已在常用目录中：\n%1"), displayText(folder)));
     } else if (!canStoreFolder(folder)) {
-        dialogs.messageBox(Icon::Warning, Buttons::Ok, MessageTitle,
-                           "目录名中含有换行符，无法记入常用目录：\n" + displayText(folder));
+        dialogs.messageBox(
+            Icon::Warning, Buttons::Ok, MessageTitle,
+            i18n::format(i18n::text("list", "目录名中含有换行符，无法记入常用目录：\n%1"), displayText(folder)));
     } else if (m_folders.size() >= MaxFavouriteFolders) {
-        dialogs.messageBox(Icon::Warning, Buttons::Ok, MessageTitle,
-                           "常用目录最多" + std::to_string(MaxFavouriteFolders) + "个，请先删除不再使用的目录");
+        dialogs.messageBox(
+            Icon::Warning, Buttons::Ok, MessageTitle,
+            i18n::format(i18n::text("list", "常用目录最多%1个，请先删除不再使用的目录"), MaxFavouriteFolders));
     } else {
         m_folders.push_back(folder);
         save();
@@ -77,8 +83,9 @@ void FavouriteFolders::remove(std::size_t index) {
 void FavouriteFolders::save() {
     if (!writeFavouriteFolders(m_profile, m_folders)) {
         m_context.dialogs.messageBox(Icon::Warning, Buttons::Ok, MessageTitle,
-                                     "常用目录无法保存到设置文件，本次的修改在关闭程序后将不会保留：\n" +
-                                         displayText(m_profile.path()));
+                                     i18n::format(i18n::text("list", "常用目录无法保存到设置文件，"
+                                                                     "本次的修改在关闭程序后将不会保留：\n%1"),
+                                                  displayText(m_profile.path())));
     }
 }
 
@@ -95,7 +102,7 @@ void FavouriteFolders::addFilesOf(std::size_t index) {
         m_adder.AddFolderFiles(folder);
     } else {
         m_context.dialogs.messageBox(Icon::Warning, Buttons::Ok, MessageTitle,
-                                     "该目录已不存在：\n" + displayText(folder));
+                                     i18n::format(i18n::text("list", "该目录已不存在：\n%1"), displayText(folder)));
     }
     work.Busy = false;
 }

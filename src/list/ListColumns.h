@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/Text.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -22,10 +24,10 @@ inline constexpr int NoSlot = 0;              // the first column shows the row'
 
 // In index order (index = position + 1); column n > 1 takes cell slot n - 1.
 inline constexpr std::array<ColumnDefinition, ColumnCount> ColumnDefinitions = {{
-    {"file", "文件", Alignment::Left},
-    {"path", "路径", Alignment::Left},
-    {"title", "标题", Alignment::Left},
-    {"notdefined", "无定义", Alignment::Centre},
+    {"file", i18n::text("list", "文件").source, Alignment::Left},
+    {"path", i18n::text("list", "路径").source, Alignment::Left},
+    {"title", i18n::text("list", "标题").source, Alignment::Left},
+    {"notdefined", i18n::text("list", "无定义").source, Alignment::Centre},
     {"gm", "GM", Alignment::Centre},
     {"gm2", "GM2", Alignment::Centre},
     {"gs", "GS", Alignment::Centre},
@@ -36,13 +38,19 @@ inline constexpr std::array<ColumnDefinition, ColumnCount> ColumnDefinitions = {
     {"native", "Native", Alignment::Centre},
     {"tt1", "Tt-1", Alignment::Centre},
     {"tg300", "TG300", Alignment::Centre},
-    {"time", "时长", Alignment::Right},
-    {"musicsize", "有效体积", Alignment::Right},
-    {"filesize", "文件体积", Alignment::Right},
-    {"attr", "属性", Alignment::Right},
+    {"time", i18n::text("list", "时长").source, Alignment::Right},
+    {"musicsize", i18n::text("list", "有效体积").source, Alignment::Right},
+    {"filesize", i18n::text("list", "文件体积").source, Alignment::Right},
+    {"attr", i18n::text("list", "属性").source, Alignment::Right},
 }};
 
 inline constexpr int CellSlotCount = ColumnCount - 1;
+
+// A built-in column's caption as the window shows it, to be translated: the list, its reports and
+// the command-line tables keep the Chinese source.
+constexpr i18n::Text shownCaption(const ColumnDefinition& definition) {
+    return {"list", definition.caption.data()};
+}
 
 // Custom code columns follow `attr`, one per code in the order the codes were added: code k
 // (0-based) is column ColumnCount + 1 + k and takes the slot after the built-in ones.

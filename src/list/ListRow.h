@@ -16,7 +16,7 @@ inline constexpr CellColour CodeColour = CellColour::rgb(188, 88, 8);
 // A file that is not MIDI keeps its cells but is drawn in grey, and its tooltip says so after
 // the path.
 inline constexpr CellColour NotMidiColour = CellColour::rgb(128, 128, 128);
-inline constexpr const char* NotMidiNote = "非MIDI文件";
+inline constexpr i18n::Text NotMidiNote = i18n::text("list", "非MIDI文件");
 
 // What the no-code column holds: nothing yet, the not-scanned word, or the scan's mark.
 enum class ScanCell : std::uint8_t { Unwritten, NotScanned, Scanned };

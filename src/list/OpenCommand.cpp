@@ -1,5 +1,7 @@
 #include "list/OpenCommand.h"
 
+#include "i18n/Translate.h"
+
 #include "list/ListModel.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
@@ -45,9 +47,9 @@ void OpenCommand::addQueued() {
     }
     work.Busy = false;
     if (skipped > 0) {
-        m_context.dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, "Merovin",
-                                     "有 " + std::to_string(skipped) +
-                                         " 个名字不是MIDI文件或文件夹，或已不存在，未添加");
+        m_context.dialogs.messageBox(
+            UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, "Merovin",
+            i18n::format(i18n::countedText("list", "有 %n 个名字不是MIDI文件或文件夹，或已不存在，未添加"), skipped));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "list/ScanCacheCommand.h"
 
+#include "i18n/Translate.h"
+
 #include "cache/ScanCacheHolder.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
@@ -23,21 +25,25 @@ void ScanCacheCommand::ClearScanCache_Click() {
         return;
     }
     UserDialogs& dialogs = m_context.dialogs;
-    const auto answer =
-        dialogs.messageBox(Icon::Question, Buttons::YesNo, MessageTitle,
-                           "清除扫描缓存吗？\n\n缓存记着扫描过的文件，清除后下次扫描将重新读取每个文件。");
+    const auto answer = dialogs.messageBox(
+        Icon::Question, Buttons::YesNo, MessageTitle,
+        i18n::translated(
+            i18n::text("list", "清除扫描缓存吗？\n\n缓存记着扫描过的文件，清除后下次扫描将重新读取每个文件。")));
     if (answer != UserDialogs::Answer::Yes) {
         return;
     }
     work.BeginWork();
     ScanCache* cache = m_cache.cache();
     if (cache != nullptr && cache->clear()) {
-        dialogs.messageBox(Icon::Information, Buttons::Ok, MessageTitle, "扫描缓存已清除。");
+        dialogs.messageBox(Icon::Information, Buttons::Ok, MessageTitle,
+                           i18n::translated(i18n::text("list", "扫描缓存已清除。")));
     } else {
         const auto problem = m_cache.takeProblem();
         dialogs.messageBox(Icon::Warning, Buttons::Ok, MessageTitle,
-                           "扫描缓存无法清除。\n\n缓存文件：" + displayText(m_cache.file()) +
-                               (problem ? "\n原因：" + problem->detail : std::string()));
+                           problem ? i18n::format(i18n::text("list", "扫描缓存无法清除。\n\n缓存文件：%1\n原因：%2"),
+                                                  displayText(m_cache.file()), problem->detail)
+                                   : i18n::format(i18n::text("list", "扫描缓存无法清除。\n\n缓存文件：%1"),
+                                                  displayText(m_cache.file())));
     }
     work.Busy = false;
 }

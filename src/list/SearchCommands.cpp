@@ -18,6 +18,11 @@ void SearchCommands::SearchBox_GotFocus() {
     }
 }
 
+void SearchCommands::retranslate() {
+    if (tag == "New")
+        text = i18n::translated(Hint);
+}
+
 void SearchCommands::SearchBox_KeyPress(int& keyCode) {
     if (keyCode == 13) {
         keyCode = 0;
@@ -61,7 +66,7 @@ void SearchCommands::search(int step) {
         model.HighlightRow(work.CurrentRow);
     } else {
         m_context.dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, "Merovin",
-                                     "找不到匹配结果！");
+                                     i18n::translated(i18n::text("list", "找不到匹配结果！")));
     }
     work.Busy = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/Translate.h"
 #include "list/ListContext.h"
 
 #include <string>
@@ -18,8 +19,14 @@ public:
     void SearchDown_Click() { search(+1); }
     void SearchUp_Click() { search(-1); }
 
+    // Shown in the search box until it first takes the focus.
+    static constexpr i18n::Text Hint = i18n::text("list", "在此输入关键字查询");
+
+    // The hint again in the language now chosen, while the box still shows it.
+    void retranslate();
+
     // The search box's text as the user typed it (the window keeps it in step).
-    std::string text = "在此输入关键字查询";
+    std::string text = i18n::translated(Hint);
     std::string tag = "New";
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/Translate.h"
 #include "list/PlayerControl.h"
 #include "list/WorkState.h"
 #include "platform/EventYield.h"
@@ -45,6 +46,8 @@ public:
 
     void InitMusicEngine(bool skipPortList);
     void ReleaseMusic();
+    // The default port's entry again, in the language now chosen.
+    void retranslate();
     void MusicPort_Click(int entry);
 
     void PlayPlay_Click();

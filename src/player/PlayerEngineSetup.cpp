@@ -20,7 +20,7 @@ void Player::InitMusicEngine(bool skipPortList) {
 // The notice is on screen before the slow work starts, and the work runs off the interface thread;
 // the notice stays for the caller to take down.
 void Player::showNoticeAndSetUp(bool skipPortList) {
-    m_view.windowTitle = SetUpTitle;
+    m_view.windowTitle = i18n::translated(SetUpTitle);
     setUpEngine(skipPortList);
     m_services.events.processEvents();
 }
@@ -39,7 +39,7 @@ void Player::setUpEngine(bool skipPortList) {
         }
     });
     if (!skipPortList) {
-        m_view.musicPortEntries.assign(1, DefaultPortEntry);
+        m_view.musicPortEntries.assign(1, i18n::translated(DefaultPortEntry));
         m_view.musicPortEntries.insert(m_view.musicPortEntries.end(), ports.begin(), ports.end());
         m_view.musicPortSelected = 0;
     }
@@ -52,6 +52,14 @@ void Player::setUpEngine(bool skipPortList) {
         performance.setAutomaticInstrumentDownload(true);
         performance.setMasterVolume(MasterVolume);
     });
+}
+
+void Player::retranslate() {
+    if (m_view.musicPortEntries.empty())
+        return;
+    m_view.musicPortEntries[0] = i18n::translated(DefaultPortEntry);
+    if (m_view.musicPortSelected == 0)
+        m_view.musicPortTooltip = m_view.musicPortEntries[0];
 }
 
 // Drops the references only; stopping is the caller's business.

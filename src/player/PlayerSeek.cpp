@@ -66,8 +66,7 @@ void Player::jumpTo(MusicTime target) {
     segment->setStartPoint(target);
     m_engine.MusicSegmentState = performance.play(segment);
     if (!m_engine.MusicSegmentState) {
-        becomeIdleAfterFailure("无法打开播放端口：" + m_view.musicPortTooltip + "\n" +
-                               performance.outputStatus().reason);
+        becomeIdleAfterFailure(i18n::format(PortFailure, m_view.musicPortTooltip, performance.outputStatus().reason));
         return;
     }
     m_state.StartOffset = target;

@@ -44,7 +44,8 @@ bool Player::loadPlayerFile() {
     m_services.events.runWhileDrawn([&] { loaded = m_engine.MusicLoader->loadSegment(path); });
     m_view.windowTitle = ProductName;
     if (!loaded.segment) {
-        fileCannotPlay("无法播放文件：\n" + m_services.displayText(path) + "\n" + loaded.error);
+        fileCannotPlay(
+            i18n::format(i18n::text("player", "无法播放文件：\n%1\n%2"), m_services.displayText(path), loaded.error));
         return false;
     }
     m_engine.MusicSegment = loaded.segment;
@@ -59,13 +60,13 @@ bool Player::loadPlayerFile() {
 bool Player::outputCanPlay() {
     const MusicOutputStatus status = m_engine.MusicPerformance->outputStatus();
     if (status.kind == MusicOutputStatus::Kind::Unavailable) {
-        becomeIdleAfterFailure("无法打开播放端口：" + m_view.musicPortTooltip + "\n" + status.reason);
+        becomeIdleAfterFailure(i18n::format(PortFailure, m_view.musicPortTooltip, status.reason));
         return false;
     }
     if (status.kind == MusicOutputStatus::Kind::Silent && !m_silentOutputReported) {
         m_silentOutputReported = true;
         m_services.dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, MessageTitle,
-                                      "播放时将没有声音：\n" + status.reason);
+                                      i18n::format(i18n::text("player", "播放时将没有声音：\n%1"), status.reason));
     }
     return true;
 }
@@ -93,8 +94,7 @@ void Player::startOrResume() {
     }
     m_engine.MusicSegmentState = performance.play(segment);
     if (!m_engine.MusicSegmentState) {
-        becomeIdleAfterFailure("无法打开播放端口：" + m_view.musicPortTooltip + "\n" +
-                               performance.outputStatus().reason);
+        becomeIdleAfterFailure(i18n::format(PortFailure, m_view.musicPortTooltip, performance.outputStatus().reason));
         return;
     }
     m_state.PlayStartClock = m_services.clock.secondsSinceMidnight();

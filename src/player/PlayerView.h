@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/Text.h"
+
 #include <string>
 #include <vector>
 
@@ -7,8 +9,10 @@ namespace merovin {
 
 inline constexpr const char* ProductName = "Merovin";
 // The window title while the engine is set up or a song is read.
-inline constexpr const char* SetUpTitle = "Merovin 系统初始化，请稍候……";
-inline constexpr const char* DefaultPortEntry = "请选择播放端口(默认：DX模仿)";
+inline constexpr i18n::Text SetUpTitle = i18n::text("player", "Merovin 系统初始化，请稍候……");
+inline constexpr i18n::Text DefaultPortEntry = i18n::text("player", "请选择播放端口(默认：DX模仿)");
+// The port cannot play: the port's name, then the reason.
+inline constexpr i18n::Text PortFailure = i18n::text("player", "无法打开播放端口：%1\n%2");
 inline constexpr const char* ZeroTimeLabel = "0:00:00.000";
 // Left edge of SliderFore (twips, relative to FrameSlider) at the start and at the end of a song.
 inline constexpr float SliderEmptyLeft = -4485.0F;

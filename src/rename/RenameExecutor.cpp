@@ -1,5 +1,7 @@
 #include "rename/RenameExecutor.h"
 
+#include "i18n/Translate.h"
+
 namespace merovin {
 namespace {
 
@@ -35,8 +37,8 @@ RenameSummary executeRenamePlan(const std::vector<PlannedRename>& plan, const Re
 }
 
 std::string renameSummaryMessage(const RenameSummary& summary) {
-    return "成功命名" + std::to_string(summary.renamed) + " 个文件，跳过" + std::to_string(summary.skipped) +
-           " 个，失败" + std::to_string(summary.failed) + "个";
+    return i18n::format(i18n::countedText("rename", "成功命名%n 个文件，跳过%1 个，失败%2个"), summary.renamed,
+                        summary.skipped, summary.failed);
 }
 
 } // namespace merovin

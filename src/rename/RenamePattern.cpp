@@ -1,5 +1,7 @@
 #include "rename/RenamePattern.h"
 
+#include "i18n/Translate.h"
+
 namespace merovin {
 namespace {
 
@@ -29,14 +31,14 @@ std::optional<std::string> RenamePattern::parseField(std::string_view field, Pie
     else if (name == "index")
         piece.kind = Kind::Index;
     else
-        return "不认识的字段“{" + std::string(field) + "}”：可用的字段是 {title}、{name} 和 {index}";
+        return i18n::format(i18n::text("rename", "不认识的字段“{%1}”：可用的字段是 {title}、{name} 和 {index}"), field);
     if (name.size() == field.size())
         return std::nullopt;
     if (piece.kind != Kind::Index)
-        return "只有 {index} 可以指定位数，如 {index:3}";
+        return i18n::translated(i18n::text("rename", "只有 {index} 可以指定位数，如 {index:3}"));
     std::optional<int> width = parseWidth(field.substr(name.size() + 1));
     if (!width)
-        return "“{" + std::string(field) + "}”的位数应是 1 到 9 之间的一个数字，如 {index:3}";
+        return i18n::format(i18n::text("rename", "“{%1}”的位数应是 1 到 9 之间的一个数字，如 {index:3}"), field);
     piece.width = *width;
     return std::nullopt;
 }
@@ -53,10 +55,10 @@ RenamePattern::Parsed RenamePattern::parse(std::string_view text) {
             continue;
         }
         if (text[i] == '}')
-            return {std::nullopt, "“}”前面缺少配对的“{”"};
+            return {std::nullopt, i18n::translated(i18n::text("rename", "“}”前面缺少配对的“{”"))};
         std::size_t close = text.find_first_of("{}", i + 1);
         if (close == std::string_view::npos || text[close] == '{')
-            return {std::nullopt, "“{”后面缺少配对的“}”"};
+            return {std::nullopt, i18n::translated(i18n::text("rename", "“{”后面缺少配对的“}”"))};
         Piece piece{Kind::Literal, {}};
         if (auto error = parseField(text.substr(i + 1, close - i - 1), piece))
             return {std::nullopt, std::move(*error)};
@@ -64,7 +66,7 @@ RenamePattern::Parsed RenamePattern::parse(std::string_view text) {
         i = close + 1;
     }
     if (pattern.m_pieces.empty())
-        return {std::nullopt, "命名格式不能为空"};
+        return {std::nullopt, i18n::translated(i18n::text("rename", "命名格式不能为空"))};
     return {std::move(pattern), {}};
 }
 
@@ -89,12 +91,13 @@ std::string RenamePattern::expand(const RenameFields& fields) const {
     return result;
 }
 
-std::string_view renamePatternHelp() {
-    return "{title}  歌曲标题（没有标题时用原文件名）\n"
-           "{name}  原文件名（不含扩展名）\n"
-           "{index}  选中文件按列表顺序的序号，从 1 起；{index:3} 补足三位，如 001\n"
-           "其余文字照写。扩展名保持不变；文件名不能含有的字符 / \\ : * ? \" < > | 换成“_”；"
-           "已有同名文件时跳过，不会覆盖。";
+std::string renamePatternHelp() {
+    return i18n::translated(
+        i18n::text("rename", "{title}  歌曲标题（没有标题时用原文件名）\n"
+                             "{name}  原文件名（不含扩展名）\n"
+                             "{index}  选中文件按列表顺序的序号，从 1 起；{index:3} 补足三位，如 001\n"
+                             "其余文字照写。扩展名保持不变；文件名不能含有的字符 / \\ : * ? \" < > | 换成“_”；"
+                             "已有同名文件时跳过，不会覆盖。"));
 }
 
 } // namespace merovin

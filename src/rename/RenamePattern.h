@@ -46,6 +46,6 @@ struct RenamePattern::Parsed {
 inline constexpr std::string_view kDefaultRenamePattern = "{title}";
 
 // The dialog's explanation of the fields.
-std::string_view renamePatternHelp();
+std::string renamePatternHelp();
 
 } // namespace merovin

@@ -1,5 +1,7 @@
 #include "report/CollectionChart.h"
 
+#include "i18n/Translate.h"
+
 #include "report/HtmlReport.h"
 #include "report/ReportSummary.h"
 
@@ -54,8 +56,8 @@ std::vector<ChartBar> collectionChartOf(const ReportTable& table) {
     std::vector<ChartBar> bars;
     for (const CodeTally& code : summary.codes)
         bars.push_back({code.caption, code.files, ChartBarKind::Code});
-    bars.push_back({"未测", summary.notScanned, ChartBarKind::NotScanned});
-    bars.push_back({"非MIDI文件", summary.notMidi, ChartBarKind::NotMidi});
+    bars.push_back({i18n::translated(i18n::text("report", "未测")), summary.notScanned, ChartBarKind::NotScanned});
+    bars.push_back({i18n::translated(i18n::text("report", "非MIDI文件")), summary.notMidi, ChartBarKind::NotMidi});
     return bars;
 }
 

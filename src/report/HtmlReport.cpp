@@ -1,5 +1,7 @@
 #include "report/HtmlReport.h"
 
+#include "i18n/Translate.h"
+
 #include "report/CollectionChart.h"
 #include "report/ControlCharacters.h"
 #include "report/ReportSummary.h"
@@ -7,36 +9,40 @@
 namespace merovin {
 namespace {
 
-constexpr std::string_view kHead = "<!DOCTYPE html>\n"
-                                   "<html lang=\"zh-CN\">\n"
-                                   "<head>\n"
-                                   "<meta charset=\"utf-8\">\n"
-                                   "<title>Merovin 扫描报表</title>\n"
-                                   "<style>\n"
-                                   "body { font-family: sans-serif; margin: 1em; }\n"
-                                   "table { border-collapse: collapse; margin-bottom: 1.5em; }\n"
-                                   "th, td { border: 1px solid #8aa; padding: 2px 6px; }\n"
-                                   "th { background: #bad; text-align: left; }\n"
-                                   "td.n { text-align: right; }\n"
-                                   "tbody tr:nth-child(even) { background: #eef6ff; }\n"
-                                   "</style>\n"
-                                   "</head>\n"
-                                   "<body>\n"
-                                   "<h1>Merovin 扫描报表</h1>\n";
+constexpr std::string_view kStyle = "<style>\n"
+                                    "body { font-family: sans-serif; margin: 1em; }\n"
+                                    "table { border-collapse: collapse; margin-bottom: 1.5em; }\n"
+                                    "th, td { border: 1px solid #8aa; padding: 2px 6px; }\n"
+                                    "th { background: #bad; text-align: left; }\n"
+                                    "td.n { text-align: right; }\n"
+                                    "tbody tr:nth-child(even) { background: #eef6ff; }\n"
+                                    "</style>\n"
+                                    "</head>\n"
+                                    "<body>\n";
+
+// The page is written in the interface's language: its language tag is translated with its texts.
+std::string head() {
+    const std::string title = htmlEscape(i18n::translated(i18n::text("report", "Merovin 扫描报表")));
+    return "<!DOCTYPE html>\n<html lang=\"" + i18n::translated(i18n::text("report", "zh-CN")) +
+           "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title + "</title>\n" + std::string(kStyle) + "<h1>" +
+           title + "</h1>\n";
+}
 
 void appendSummaryLine(std::string& out, std::string_view label, const std::string& value) {
     out += "<tr><th>" + htmlEscape(label) + "</th><td class=\"n\">" + value + "</td></tr>\n";
 }
 
 void appendSummary(std::string& out, const ReportSummary& summary) {
-    out += "<h2>汇总</h2>\n<table class=\"summary\">\n";
-    appendSummaryLine(out, "文件数", std::to_string(summary.files));
-    appendSummaryLine(out, "未测", std::to_string(summary.notScanned));
-    appendSummaryLine(out, "非MIDI文件", std::to_string(summary.notMidi));
+    out += "<h2>" + i18n::translated(i18n::text("report", "汇总")) + "</h2>\n<table class=\"summary\">\n";
+    appendSummaryLine(out, i18n::translated(i18n::text("report", "文件数")), std::to_string(summary.files));
+    appendSummaryLine(out, i18n::translated(i18n::text("report", "未测")), std::to_string(summary.notScanned));
+    appendSummaryLine(out, i18n::translated(i18n::text("report", "非MIDI文件")), std::to_string(summary.notMidi));
     for (const CodeTally& code : summary.codes)
         appendSummaryLine(out, code.caption, std::to_string(code.files));
-    appendSummaryLine(out, "文件总体积（字节）", std::to_string(summary.totalFileSize));
-    appendSummaryLine(out, "有效总体积（字节）", std::to_string(summary.totalMusicSize));
+    appendSummaryLine(out, i18n::translated(i18n::text("report", "文件总体积（字节）")),
+                      std::to_string(summary.totalFileSize));
+    appendSummaryLine(out, i18n::translated(i18n::text("report", "有效总体积（字节）")),
+                      std::to_string(summary.totalMusicSize));
     out += "</table>\n";
 }
 
@@ -48,7 +54,7 @@ void appendRow(std::string& out, const std::vector<std::string>& cells, std::siz
 }
 
 void appendTable(std::string& out, const ReportTable& table) {
-    out += "<h2>文件列表</h2>\n<table class=\"list\">\n<thead><tr>";
+    out += "<h2>" + i18n::translated(i18n::text("report", "文件列表")) + "</h2>\n<table class=\"list\">\n<thead><tr>";
     for (const ReportColumn& column : table.columns)
         out += "<th>" + htmlEscape(column.caption) + "</th>";
     out += "</tr></thead>\n<tbody>\n";
@@ -87,9 +93,9 @@ std::string htmlEscape(std::string_view text) {
 }
 
 std::string renderHtmlReport(const ReportTable& table) {
-    std::string out(kHead);
+    std::string out = head();
     appendSummary(out, summarizeReport(table));
-    out += "<h2>文件构成</h2>\n";
+    out += "<h2>" + i18n::translated(i18n::text("report", "文件构成")) + "</h2>\n";
     out += renderChartSvg(collectionChartOf(table));
     appendTable(out, table);
     out += "</body>\n</html>\n";

@@ -1,5 +1,7 @@
 #include "report/ReportFile.h"
 
+#include "i18n/Translate.h"
+
 #include "report/CsvReport.h"
 #include "report/HtmlReport.h"
 #include "scan/TextCodec.h"
@@ -32,11 +34,11 @@ WriteOutcome saveReport(const std::string& path, const ReportTable& table) {
 }
 
 std::string reportSavedMessage(std::size_t rows) {
-    return "报表已保存，共" + std::to_string(rows) + " 个文件";
+    return i18n::format(i18n::countedText("report", "报表已保存，共%n 个文件"), static_cast<long long>(rows));
 }
 
 std::string reportFailedMessage(const WriteOutcome& outcome) {
-    return "报表保存失败：" + displayText(outcome.target) + "\n" + outcome.reason;
+    return i18n::format(i18n::text("report", "报表保存失败：%1\n%2"), displayText(outcome.target), outcome.reason);
 }
 
 } // namespace merovin

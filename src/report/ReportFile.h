@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/Text.h"
 #include "report/ReplaceFile.h"
 #include "report/ReportTable.h"
 
@@ -11,9 +12,9 @@ namespace merovin {
 enum class ReportFormat { Csv, Html };
 
 // What the save dialog asks with.
-inline constexpr std::string_view kReportDialogTitle = "请选择报表的保存位置";
-inline constexpr std::string_view kReportDialogFilter = "报表(*.csv;*.htm;*.html)|*.csv;*.htm;*.html";
-inline constexpr std::string_view kReportDefaultName = "Merovin报表.csv";
+inline constexpr i18n::Text kReportDialogTitle = i18n::text("report", "请选择报表的保存位置");
+inline constexpr i18n::Text kReportDialogFilter = i18n::text("report", "报表(*.csv;*.htm;*.html)|*.csv;*.htm;*.html");
+inline constexpr i18n::Text kReportDefaultName = i18n::text("report", "Merovin报表.csv");
 inline constexpr std::string_view kReportDefaultExtension = "csv";
 
 // .htm and .html, in any letter case, give a web page; every other name a CSV file.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/Text.h"
 #include "start/VersionSource.h"
 
 #include <string>
@@ -8,7 +9,8 @@
 namespace merovin {
 
 inline constexpr std::string_view GateMessageTitle = "Merovin";
-inline constexpr std::string_view GateMessageText = "您系统中的DirectX版本过低，程序将退出。请升级新版DirectX";
+inline constexpr i18n::Text GateMessageText =
+    i18n::text("start", "您系统中的DirectX版本过低，程序将退出。请升级新版DirectX");
 
 struct StartGate {
     bool passed = false;

@@ -172,6 +172,32 @@ TEST_F(ScanCommand, AFileInAFolderTheUserMayNotEnterIsNotCalledMissing) {
     EXPECT_THAT(result.err, ::testing::Not(HasSubstr("not found")));
 }
 
+// Messages follow LC_ALL, then LC_MESSAGES, then LANG; the records never change with the language.
+TEST_F(ScanCommand, MessagesSpeakTheLanguageOfTheEnvironment) {
+    const struct {
+        const char* variables;
+        const char* notFound;
+    } cases[] = {
+        {"", "not found: "},
+        {"LANG=zh_CN.UTF-8", "找不到："},
+        {"LANG=C", "not found: "},
+        {"LC_ALL=en_US.UTF-8 LC_MESSAGES=zh_CN.UTF-8 LANG=zh_CN.UTF-8", "not found: "},
+        {"LC_MESSAGES=zh_TW.UTF-8 LANG=en_US.UTF-8", "找不到："},
+        {"LC_ALL=zh_CN.UTF-8 LANG=en_US.UTF-8", "找不到："},
+        {"LC_MESSAGES= LANG=zh_SG.UTF-8", "找不到："},
+    };
+    std::string records;
+    for (const auto& c : cases) {
+        const std::string prefix = "env LC_ALL= LC_MESSAGES= LANG= "s + c.variables + " ";
+        const auto result = runScanCommand(m_output, {"--format", "jsonl", at("a.mid"), at("missing.mid")}, {}, prefix);
+        EXPECT_EQ(result.status, 1) << c.variables;
+        EXPECT_THAT(result.err, HasSubstr(c.notFound + at("missing.mid"))) << c.variables;
+        if (records.empty())
+            records = result.out;
+        EXPECT_EQ(result.out, records) << c.variables;
+    }
+}
+
 TEST_F(ScanCommand, WithoutRecursionOnlyTheFolderItself) {
     const auto result = runScanCommand(m_output, {"--format=jsonl", m_tree.root() + "/"});
     EXPECT_EQ(result.status, 0);
@@ -233,7 +259,7 @@ TEST_F(ScanCommand, ABadCodesFileStopsBeforeAnyScan) {
     const auto result = runScanCommand(m_output, {"--codes", bad, m_tree.root()});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "merovin-scan: " + bad + ": code1: 系统码必须以 F7 结尾\n");
+    EXPECT_EQ(result.err, "merovin-scan: " + bad + ": code1: A system code must end with F7\n");
     EXPECT_EQ(runScanCommand(m_output, {"--codes", m_output.path("none.ini"), m_tree.root()}).status, 2);
 }
 

@@ -19,12 +19,13 @@ TEST(ViewSettings, RoundTripKeepsNegativePlacesAndNames) {
     view.outputPort = "Midi Through:Midi Through Port-0 14:0";
     view.sortColumn = "GS 7F";
     view.sortDescending = true;
+    view.language = i18n::Language::English;
     ProfileChanges changes;
     addViewChanges(changes, view);
     ASSERT_EQ(profile.write(changes).error, 0);
     EXPECT_EQ(readBytes(profile.path()), "[View]\nLeft=-1280\nTop=-4\nWidth=800\nHeight=600\nMaximised=True\n"
                                          "OutputPort=Midi Through:Midi Through Port-0 14:0\nSortColumn=GS 7F\n"
-                                         "SortDescending=True\n");
+                                         "SortDescending=True\nLanguage=en\n");
     const StoredView read = readView(profile);
     ASSERT_TRUE(read.placement);
     EXPECT_EQ(read.placement->left, -1280);
@@ -35,6 +36,23 @@ TEST(ViewSettings, RoundTripKeepsNegativePlacesAndNames) {
     EXPECT_EQ(read.outputPort, view.outputPort);
     EXPECT_EQ(read.sortColumn, "GS 7F");
     EXPECT_TRUE(read.sortDescending);
+    EXPECT_EQ(read.language, i18n::Language::English);
+}
+
+TEST(ViewSettings, OnlyEnTurnsTheInterfaceEnglish) {
+    const struct {
+        const char* value;
+        i18n::Language language;
+    } cases[] = {{"en", i18n::Language::English},
+                 {"zh", i18n::Language::Chinese},
+                 {"EN", i18n::Language::Chinese},
+                 {"english", i18n::Language::Chinese},
+                 {"", i18n::Language::Chinese}};
+    for (const auto& c : cases) {
+        TempFolder dir;
+        writeBytes(dir.file("q.ini"), std::string("[View]\nLanguage=") + c.value + "\n");
+        EXPECT_EQ(readView(PrivateProfile(dir.file("q.ini"))).language, c.language) << c.value;
+    }
 }
 
 TEST(ViewSettings, APlacementNeedsFourWholeNumbersAndASize) {
@@ -64,6 +82,7 @@ TEST(ViewSettings, NothingStoredMeansNoPlaceTheDefaultPortAndNoSort) {
     EXPECT_EQ(view.outputPort, "");
     EXPECT_EQ(view.sortColumn, "");
     EXPECT_FALSE(view.sortDescending);
+    EXPECT_EQ(view.language, i18n::Language::Chinese);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(WindowTest, FirstRunUsesDesignStatesAndClosingWritesExactlyTheKnownKeys) 
         "\nAutoLoad=False\nAddNonScan=True\nPlayRoll=True\nPlayRandom=True\nScanSubFolder=False\nMidiKar=True\n";
     expected += "\n[View]\nLeft=" + std::to_string(place.x()) + "\nTop=" + std::to_string(place.y()) +
                 "\nWidth=" + std::to_string(place.width()) + "\nHeight=" + std::to_string(place.height()) +
-                "\nMaximised=False\nOutputPort=\nSortColumn=\nSortDescending=False\n";
+                "\nMaximised=False\nOutputPort=\nSortColumn=\nSortDescending=False\nLanguage=zh\n";
     EXPECT_EQ(readBytes(settingsPath()), expected);
 }
 

@@ -14,20 +14,25 @@ QString qt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The window's own entries follow the table; About ends with the language submenu.
 void expectMenuAsWritten(const QMenu& menu, const Menu& definition) {
-    EXPECT_EQ(menu.title(), qt(definition.caption));
+    EXPECT_EQ(menu.title(), qt(definition.caption.source));
     const QList<QAction*> actions = menu.actions();
-    ASSERT_EQ(actions.size(), static_cast<qsizetype>(definition.entries.size()));
+    const bool about = definition.name == "About";
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(definition.entries.size()) + (about ? 1 : 0));
+    if (about) {
+        EXPECT_EQ(actions.back()->menu()->objectName(), QStringLiteral("Language"));
+    }
     for (std::size_t i = 0; i < definition.entries.size(); ++i) {
         const MenuEntry& entry = definition.entries[i];
         const QAction& action = *actions[static_cast<qsizetype>(i)];
         EXPECT_EQ(action.objectName(), qt(entry.name));
         EXPECT_TRUE(action.shortcut().isEmpty());
-        if (entry.caption == "-") {
+        if (isSeparator(entry)) {
             EXPECT_TRUE(action.isSeparator()) << entry.name;
             continue;
         }
-        EXPECT_EQ(action.text(), qt(entry.caption)) << entry.name;
+        EXPECT_EQ(action.text(), qt(entry.caption.source)) << entry.name;
         EXPECT_EQ(action.isCheckable(), entry.check != Check::None) << entry.name;
         EXPECT_EQ(action.isChecked(), entry.check == Check::On) << entry.name;
     }

@@ -1,5 +1,7 @@
 #include "platform/engine/FluidSynthOutput.h"
 
+#include "i18n/Translate.h"
+
 #include "platform/engine/SharedSoundFont.h"
 
 #include <cmath>
@@ -30,7 +32,9 @@ FluidSynthOutput::FluidSynthOutput(const FluidSynthOptions& options, AudioHost* 
     if (m_soundFont) {
         fluid_synth_add_sfont(m_synth, m_soundFont);
     } else {
-        m_problem = "找不到 General MIDI 音色库 " + options.soundFontPath + "（由 fluid-soundfont-gm 软件包提供）";
+        m_problem = i18n::format(
+            i18n::text("platform/engine", "找不到 General MIDI 音色库 %1（由 fluid-soundfont-gm 软件包提供）"),
+            options.soundFontPath);
     }
     if (m_host) {
         m_host->publish(this);

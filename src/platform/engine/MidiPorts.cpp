@@ -1,5 +1,7 @@
 #include "platform/engine/MidiPorts.h"
 
+#include "i18n/Translate.h"
+
 #include <RtMidi.h>
 
 namespace merovin {
@@ -67,11 +69,12 @@ OpenedPort openMidiOutputPort(std::size_t index) {
         }
         out->openPort(static_cast<unsigned>(index), ClientName);
         if (!out->isPortOpen()) {
-            return {nullptr, lastError.empty() ? "端口无法打开" : lastError};
+            return {nullptr,
+                    lastError.empty() ? i18n::translated(i18n::text("platform/engine", "端口无法打开")) : lastError};
         }
         return {std::make_unique<RtMidiOutput>(std::move(out)), {}};
     }
-    return {nullptr, "端口已不存在"};
+    return {nullptr, i18n::translated(i18n::text("platform/engine", "端口已不存在"))};
 }
 
 } // namespace merovin

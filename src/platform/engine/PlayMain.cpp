@@ -3,6 +3,8 @@
 #include "platform/CancellingDialogs.h"
 #include "platform/engine/RealMusicEngine.h"
 #include "platform/engine/SystemPlayerClock.h"
+#include "platform/translation/CommandLineLanguage.h"
+#include "platform/translation/ProgramTranslation.h"
 #include "player/Player.h"
 
 #include <cstdio>
@@ -52,6 +54,7 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    speakLanguageOfEnvironment(runningProgramDataFolder());
     if (argc != 2) {
         std::fprintf(stderr, "usage: merovin-play FILE\n");
         return 2;

@@ -1,5 +1,7 @@
 #include "platform/engine/RealMusicEngine.h"
 
+#include "i18n/Translate.h"
+
 #include "platform/engine/MidiPorts.h"
 #include "platform/engine/Sequencer.h"
 #include "platform/smf/SmfReader.h"
@@ -115,7 +117,8 @@ private:
     FluidSynthOptions m_options;
     std::shared_ptr<SharedAudioStream> m_audio; // outlives the synthesizer it renders
     std::vector<std::string> m_ports;
-    MusicOutputStatus m_status{MusicOutputStatus::Kind::Unavailable, "没有选择播放端口"};
+    MusicOutputStatus m_status{MusicOutputStatus::Kind::Unavailable,
+                               i18n::translated(i18n::text("platform/engine", "没有选择播放端口"))};
     FluidSynthOutput* m_fluid = nullptr; // owned by the sequencer
     std::unique_ptr<Sequencer> m_sequencer;
     std::shared_ptr<RealSegment> m_segment;

@@ -1,5 +1,6 @@
 #include "platform/qt/DialogPaths.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,8 +27,9 @@ bool canBeSavedAs(const QString& path) {
 }
 
 std::string unreachableMessage(const QStringList& paths) {
-    const QString text = QStringLiteral("对话框给出的路径在磁盘上找不到：\n%1\n"
-                                        "名字不是UTF-8编码的文件或目录无法经对话框选取，请添加它所在的目录。")
+    const QString text = QCoreApplication::translate(
+                             "DialogPaths", "对话框给出的路径在磁盘上找不到：\n%1\n"
+                                            "名字不是UTF-8编码的文件或目录无法经对话框选取，请添加它所在的目录。")
                              .arg(paths.join(QLatin1Char('\n')));
     return text.toStdString();
 }

@@ -1,5 +1,7 @@
 #include "platform/settings/StoredSettings.h"
 
+#include "i18n/Translate.h"
+
 #include "fileops/ErrorText.h"
 #include "scan/TextCodec.h"
 
@@ -94,11 +96,12 @@ ReplaceResult writeSettings(const PrivateProfile& profile, const SettingsSnapsho
 }
 
 std::string settingsNotSavedMessage(const ReplaceResult& result) {
-    return "无法保存设置 " + displayText(result.target) + ": " + errorText(result.error);
+    return i18n::format(i18n::text("platform/settings", "无法保存设置 %1: %2"), displayText(result.target),
+                        errorText(result.error));
 }
 
 std::string settingsNotReadMessage(const std::string& path, int error) {
-    return "无法读取设置 " + displayText(path) + ": " + errorText(error);
+    return i18n::format(i18n::text("platform/settings", "无法读取设置 %1: %2"), displayText(path), errorText(error));
 }
 
 } // namespace merovin

@@ -45,12 +45,13 @@ StoredView readView(const PrivateProfile& profile) {
     view.outputPort = readValue(profile, "OutputPort");
     view.sortColumn = readValue(profile, "SortColumn");
     view.sortDescending = readValue(profile, "SortDescending") == "True";
+    view.language = readValue(profile, "Language") == "en" ? i18n::Language::English : i18n::Language::Chinese;
     return view;
 }
 
 void addViewChanges(ProfileChanges& changes, const StoredView& view) {
     const WindowPlacement placement = view.placement.value_or(WindowPlacement{});
-    const std::array<std::pair<const char*, std::string>, 8> values{{
+    const std::array<std::pair<const char*, std::string>, 9> values{{
         {"Left", view.placement ? std::to_string(placement.left) : ""},
         {"Top", view.placement ? std::to_string(placement.top) : ""},
         {"Width", view.placement ? std::to_string(placement.width) : ""},
@@ -59,6 +60,7 @@ void addViewChanges(ProfileChanges& changes, const StoredView& view) {
         {"OutputPort", view.outputPort},
         {"SortColumn", view.sortColumn},
         {"SortDescending", flag(view.sortDescending)},
+        {"Language", view.language == i18n::Language::English ? "en" : "zh"},
     }};
     for (const auto& [key, value] : values)
         changes.set(ViewSection, key, value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/Language.h"
 #include "platform/settings/PrivateProfile.h"
 
 #include <optional>
@@ -25,6 +26,7 @@ struct StoredView {
     std::string outputPort;                   // the chosen port's name; empty for the default
     std::string sortColumn;                   // the sorted column's key; empty when never sorted
     bool sortDescending = false;
+    i18n::Language language = i18n::Language::Chinese; // key "Language": "en" for English, else Chinese
 };
 
 // Reads section "View". A placement needs all four numbers, the size above 0; a missing or

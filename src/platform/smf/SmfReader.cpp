@@ -1,5 +1,7 @@
 #include "platform/smf/SmfReader.h"
 
+#include "i18n/Translate.h"
+
 #include "platform/smf/ByteReader.h"
 #include "platform/smf/SongFileLimit.h"
 #include "platform/smf/TickScale.h"
@@ -227,8 +229,8 @@ std::vector<SongEvent> mergeTracks(std::vector<SongEvent> events, std::vector<st
     return events;
 }
 
-ReadResult failure(const char* reason) {
-    return {std::nullopt, reason};
+ReadResult failure(i18n::Text reason) {
+    return {std::nullopt, i18n::translated(reason)};
 }
 
 // Calls read(body) for each track chunk, up to trackCount of them; returns how many there were.
@@ -258,7 +260,7 @@ ReadResult readTracks(Bytes data, std::uint16_t format, std::uint16_t trackCount
     const int tracks = forEachTrack(data, trackCount, firstChunk,
                                     [&](Bytes body) { TrackParser(song, nullptr, counts, scale, 0).parse(body); });
     if (tracks == 0) {
-        return failure("文件中没有音轨");
+        return failure(i18n::text("platform/smf", "文件中没有音轨"));
     }
     std::vector<SongEvent> events;
     std::vector<std::size_t> trackEnds = {0};
@@ -300,7 +302,8 @@ void readRest(std::ifstream& file, std::vector<std::uint8_t>& data, std::uintmax
 }
 
 ReadResult tooLarge() {
-    return {std::nullopt, "文件大于 " + std::to_string(MaxSongFileBytes >> 20) + " MiB，不是可以播放的乐曲"};
+    return {std::nullopt,
+            i18n::format(i18n::text("platform/smf", "文件大于 %1 MiB，不是可以播放的乐曲"), MaxSongFileBytes >> 20)};
 }
 
 } // namespace
@@ -309,22 +312,22 @@ ReadResult readSong(Bytes data) {
     if (hasTag(data, 0, "RIFF") && hasTag(data, 8, "RMID")) {
         const auto inner = unwrapRiff(data);
         if (!inner) {
-            return failure("RIFF 文件中没有 MIDI 数据");
+            return failure(i18n::text("platform/smf", "RIFF 文件中没有 MIDI 数据"));
         }
         data = *inner;
     }
     if (!hasTag(data, 0, "MThd") || data.size() < 14) {
-        return failure("不是标准 MIDI 文件");
+        return failure(i18n::text("platform/smf", "不是标准 MIDI 文件"));
     }
     const std::uint32_t headerLength = bigEndian32(data.subspan(4).first<4>());
     if (headerLength < 6) {
-        return failure("MIDI 文件头已损坏");
+        return failure(i18n::text("platform/smf", "MIDI 文件头已损坏"));
     }
     const std::uint16_t format = bigEndian16(data.subspan(8).first<2>());
     const std::uint16_t tracks = bigEndian16(data.subspan(10).first<2>());
     const auto scale = TickScale::fromDivision(bigEndian16(data.subspan(12).first<2>()));
     if (!scale) {
-        return failure("MIDI 文件的时间单位无效");
+        return failure(i18n::text("platform/smf", "MIDI 文件的时间单位无效"));
     }
     const std::size_t firstChunk = std::min<std::size_t>(std::size_t{8} + headerLength, data.size());
     return readTracks(data, format, tracks, *scale, firstChunk);
@@ -334,16 +337,16 @@ ReadResult readSong(Bytes data) {
 ReadResult readSongFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return failure("无法打开文件");
+        return failure(i18n::text("platform/smf", "无法打开文件"));
     }
     std::vector<std::uint8_t> data(HeaderBytes);
     file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
     data.resize(static_cast<std::size_t>(file.gcount()));
     if (file.bad()) {
-        return failure("无法读取文件");
+        return failure(i18n::text("platform/smf", "无法读取文件"));
     }
     if (!looksLikeMidi(data)) {
-        return failure("不是标准 MIDI 文件");
+        return failure(i18n::text("platform/smf", "不是标准 MIDI 文件"));
     }
     std::error_code error;
     const std::uintmax_t expected = std::filesystem::file_size(path, error);
@@ -352,7 +355,7 @@ ReadResult readSongFile(const std::string& path) {
     }
     readRest(file, data, error ? 0 : expected);
     if (file.bad()) {
-        return failure("无法读取文件");
+        return failure(i18n::text("platform/smf", "无法读取文件"));
     }
     if (data.size() > MaxSongFileBytes) {
         return tooLarge();

@@ -1,5 +1,7 @@
 #include "ui/form/CustomCodeCommands.h"
 
+#include "i18n/Translate.h"
+
 #include "codes/CodeProfile.h"
 #include "codes/CustomCode.h"
 #include "list/ListModel.h"
@@ -15,7 +17,7 @@ const std::vector<CustomCode>& CustomCodeCommands::codes() const {
 // A column appears or goes away with the code, so no walk may be running meanwhile.
 std::string CustomCodeCommands::add(std::string_view name, std::string_view pattern) {
     if (m_work.Busy)
-        return std::string(CodesBusyMessage);
+        return i18n::translated(CodesBusyMessage);
     CheckedCustomCode checked = checkCustomCode(name, pattern, m_model.takenColumnNames());
     if (!checked.code)
         return checked.error;
@@ -25,7 +27,7 @@ std::string CustomCodeCommands::add(std::string_view name, std::string_view patt
 
 std::string CustomCodeCommands::remove(std::string_view name) {
     if (m_work.Busy)
-        return std::string(CodesBusyMessage);
+        return i18n::translated(CodesBusyMessage);
     m_model.removeCustomCode(name);
     return save();
 }
@@ -33,7 +35,7 @@ std::string CustomCodeCommands::remove(std::string_view name) {
 std::string CustomCodeCommands::save() const {
     if (writeProfileCodes(PrivateProfile(m_settingsPath), m_model.customCodes()))
         return {};
-    return "自定义系统码未能写入设置文件：" + m_settingsPath;
+    return i18n::format(i18n::text("ui/form", "自定义系统码未能写入设置文件：%1"), m_settingsPath);
 }
 
 } // namespace merovin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codes/CodeSignature.h"
+#include "i18n/Text.h"
 
 #include <string>
 #include <string_view>
@@ -31,6 +32,6 @@ private:
     std::string m_settingsPath;
 };
 
-inline constexpr std::string_view CodesBusyMessage = "正在处理文件，请先停止或等待其结束";
+inline constexpr i18n::Text CodesBusyMessage = i18n::text("ui/form", "正在处理文件，请先停止或等待其结束");
 
 } // namespace merovin

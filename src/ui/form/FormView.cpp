@@ -26,6 +26,7 @@ void MainForm::restoreSort(const StoredView& view) {
 StoredView MainForm::viewToStore() const {
     StoredView view;
     view.placement = windowPlacement;
+    view.language = language;
     const PlayerView& shown = player.view();
     if (shown.musicPortSelected > 0 && shown.musicPortSelected < static_cast<int>(shown.musicPortEntries.size()))
         view.outputPort = shown.musicPortEntries[static_cast<std::size_t>(shown.musicPortSelected)];
@@ -35,6 +36,12 @@ StoredView MainForm::viewToStore() const {
         view.sortDescending = sort.sortOrder() == 1;
     }
     return view;
+}
+
+void MainForm::retranslate() {
+    commands.search.retranslate();
+    player.retranslate();
+    tips.retranslate();
 }
 
 } // namespace merovin

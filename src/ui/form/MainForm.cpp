@@ -1,5 +1,7 @@
 #include "ui/form/MainForm.h"
 
+#include "i18n/Translate.h"
+
 #include "codes/CodeProfile.h"
 #include "platform/fs/FileExists.h"
 #include "platform/settings/StoredSettings.h"
@@ -12,7 +14,9 @@ namespace merovin {
 
 namespace {
 
+// The user guide in each language, in the data folder.
 inline constexpr const char* GuideFile = "guide/index.html";
+inline constexpr const char* EnglishGuideFile = "guide/index.en.html";
 
 PlayerServices playerServices(const FormServices& s, WorkState& work, PlayerList& list) {
     return PlayerServices{s.engine,
@@ -140,19 +144,20 @@ void MainForm::AboutMe_Click() {
 // Where the guide cannot be shown, the message says where it is, so the user can open it by hand.
 void MainForm::Gotowebsite_Click() {
     const std::string guide = guidePath();
-    std::string problem;
+    i18n::Text problem{};
     if (!FileExists(guide))
-        problem = "找不到使用说明：\n";
+        problem = i18n::text("ui/form", "找不到使用说明：\n%1");
     else if (!m_services.openLocalFile(guide))
-        problem = "没有可以打开使用说明的程序，请用浏览器打开：\n";
+        problem = i18n::text("ui/form", "没有可以打开使用说明的程序，请用浏览器打开：\n%1");
     else
         return;
     m_services.dialogs.messageBox(UserDialogs::Icon::Information, UserDialogs::Buttons::Ok, "Merovin",
-                                  problem + displayText(guide));
+                                  i18n::format(problem, displayText(guide)));
 }
 
 std::string MainForm::guidePath() const {
-    return (std::filesystem::path(m_services.dataFolder) / GuideFile).string();
+    const char* file = language == i18n::Language::English ? EnglishGuideFile : GuideFile;
+    return (std::filesystem::path(m_services.dataFolder) / file).string();
 }
 
 bool MainForm::runMenuEntry(std::string_view name) {

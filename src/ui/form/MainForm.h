@@ -57,6 +57,8 @@ public:
 
     // Runs the handler of a menu entry by its name; false when the name has none.
     bool runMenuEntry(std::string_view name);
+    // The texts the form keeps for the window, again in the language now chosen.
+    void retranslate();
     // The check mark of an option entry.
     bool isChecked(std::string_view name) const;
     // True when the pop-up menu is to open: only for the right button alone.
@@ -91,6 +93,8 @@ public:
     std::string DXVersion;
     // Where the window stands: read before it is shown, set by the window before unloading.
     std::optional<WindowPlacement> windowPlacement;
+    // The interface's language: the window sets it, the settings file keeps it at close.
+    i18n::Language language = i18n::Language::Chinese;
 
 private:
     void bindMenuEntries();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/Text.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -10,79 +12,85 @@ enum class Check { None, Off, On }; // None: a command, not an option
 
 struct MenuEntry {
     std::string_view name;
-    std::string_view caption; // "-" is a separator line
+    i18n::Text caption; // Separator: a line between entries
     Check check = Check::None;
 };
 
 struct Menu {
     std::string_view name;
-    std::string_view caption;
+    i18n::Text caption;
     std::span<const MenuEntry> entries;
 };
 
+inline constexpr i18n::Text Separator{"", "-"};
+
+constexpr bool isSeparator(const MenuEntry& entry) {
+    return std::string_view(entry.caption.source) == Separator.source;
+}
+
 inline constexpr std::array<MenuEntry, 15> FilesEntries{{
-    {"FolderDefault", "设置默认目录....>"},
-    {"FavFolder", "添加常用目录....>"},
-    {"Folder1", "添加目录下全部文件....>"},
-    {"Folder2", "添加默认目录下全部文件>"},
-    {"FolderSub", "遍历子目录", Check::Off},
-    {"File", "添加文件....>"},
-    {"FolderAutoLoad", "启动程序时自动载入默认目录", Check::Off},
-    {"AddScan", "添加时不扫描", Check::On},
-    {"MidiKar", "包括 .midi/.kar 文件", Check::On},
-    {"sp1", "-"},
-    {"ReNameFile", "将选中文件规范命名....>"},
-    {"FileMove", "将选中文件迁移....>"},
-    {"PlayList", "将选中文件生成M3U播放列表....>"},
-    {"sp2", "-"},
-    {"Close", "关闭>"},
+    {"FolderDefault", i18n::text("ui/form", "设置默认目录....>")},
+    {"FavFolder", i18n::text("ui/form", "添加常用目录....>")},
+    {"Folder1", i18n::text("ui/form", "添加目录下全部文件....>")},
+    {"Folder2", i18n::text("ui/form", "添加默认目录下全部文件>")},
+    {"FolderSub", i18n::text("ui/form", "遍历子目录"), Check::Off},
+    {"File", i18n::text("ui/form", "添加文件....>")},
+    {"FolderAutoLoad", i18n::text("ui/form", "启动程序时自动载入默认目录"), Check::Off},
+    {"AddScan", i18n::text("ui/form", "添加时不扫描"), Check::On},
+    {"MidiKar", i18n::text("ui/form", "包括 .midi/.kar 文件"), Check::On},
+    {"sp1", Separator},
+    {"ReNameFile", i18n::text("ui/form", "将选中文件规范命名....>")},
+    {"FileMove", i18n::text("ui/form", "将选中文件迁移....>")},
+    {"PlayList", i18n::text("ui/form", "将选中文件生成M3U播放列表....>")},
+    {"sp2", Separator},
+    {"Close", i18n::text("ui/form", "关闭>")},
 }};
 
 inline constexpr std::array<MenuEntry, 12> EditEntries{{
-    {"SelectAll", "选中全部>"},
-    {"sp5", "-"},
-    {"ScanAll", "扫描全部>"},
-    {"ScanSel", "扫描选中>"},
-    {"Report", "将扫描结果保存成报表....>"},
-    {"CollectionChart", "收藏统计....>"},
-    {"ClearScanCache", "清除扫描缓存....>"},
-    {"sp3", "-"},
-    {"OutAll", "清空列表>"},
-    {"OutSel", "剔除所选>"},
-    {"sp4", "-"},
-    {"AddCode", "添加自定义系统码....>"},
+    {"SelectAll", i18n::text("ui/form", "选中全部>")},
+    {"sp5", Separator},
+    {"ScanAll", i18n::text("ui/form", "扫描全部>")},
+    {"ScanSel", i18n::text("ui/form", "扫描选中>")},
+    {"Report", i18n::text("ui/form", "将扫描结果保存成报表....>")},
+    {"CollectionChart", i18n::text("ui/form", "收藏统计....>")},
+    {"ClearScanCache", i18n::text("ui/form", "清除扫描缓存....>")},
+    {"sp3", Separator},
+    {"OutAll", i18n::text("ui/form", "清空列表>")},
+    {"OutSel", i18n::text("ui/form", "剔除所选>")},
+    {"sp4", Separator},
+    {"AddCode", i18n::text("ui/form", "添加自定义系统码....>")},
 }};
 
 inline constexpr std::array<MenuEntry, 3> PlayerEntries{{
-    {"PlayAll", "播放全部>"},
-    {"PlayRoll", "循环播放", Check::On},
-    {"PlayRandom", "乱序播放", Check::On},
+    {"PlayAll", i18n::text("ui/form", "播放全部>")},
+    {"PlayRoll", i18n::text("ui/form", "循环播放"), Check::On},
+    {"PlayRandom", i18n::text("ui/form", "乱序播放"), Check::On},
 }};
 
 inline constexpr std::array<MenuEntry, 2> AboutEntries{{
-    {"AboutMe", "关于Merovin>"},
-    {"Gotowebsite", "造访Tessaran>"},
+    {"AboutMe", i18n::text("ui/form", "关于Merovin>")},
+    {"Gotowebsite", i18n::text("ui/form", "造访Tessaran>")},
 }};
 
 inline constexpr std::array<MenuEntry, 8> PopEntries{{
-    {"PopRenameFile", "规范命名....>"},
-    {"PopFileMove", "迁移....>"},
-    {"PopPlayList", "生成M3U播放列表....>"},
-    {"sp6", "-"},
-    {"PopScanSel", "扫描>"},
-    {"PopOutSel", "剔除>"},
-    {"sp7", "-"},
-    {"PopPlay", "播放>"},
+    {"PopRenameFile", i18n::text("ui/form", "规范命名....>")},
+    {"PopFileMove", i18n::text("ui/form", "迁移....>")},
+    {"PopPlayList", i18n::text("ui/form", "生成M3U播放列表....>")},
+    {"sp6", Separator},
+    {"PopScanSel", i18n::text("ui/form", "扫描>")},
+    {"PopOutSel", i18n::text("ui/form", "剔除>")},
+    {"sp7", Separator},
+    {"PopPlay", i18n::text("ui/form", "播放>")},
 }};
 
 // The menu bar in order; the pop-up menu is never shown in it.
 inline constexpr std::array<Menu, 4> MenuBar{{
-    {"Files", "文件", FilesEntries},
-    {"EDIT", "编辑", EditEntries},
-    {"Player", "播放", PlayerEntries},
-    {"About", "关于", AboutEntries},
+    {"Files", i18n::text("ui/form", "文件"), FilesEntries},
+    {"EDIT", i18n::text("ui/form", "编辑"), EditEntries},
+    {"Player", i18n::text("ui/form", "播放"), PlayerEntries},
+    {"About", i18n::text("ui/form", "关于"), AboutEntries},
 }};
 
-inline constexpr Menu PopMenu{"PopMenu", "弹出菜单", PopEntries};
+inline constexpr Menu PopMenu{"PopMenu", i18n::text("ui/form", "弹出菜单"), PopEntries};
 
 } // namespace merovin

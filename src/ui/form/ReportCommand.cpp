@@ -1,5 +1,7 @@
 #include "ui/form/ReportCommand.h"
 
+#include "i18n/Translate.h"
+
 #include "list/ListModel.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
@@ -42,8 +44,8 @@ void ReportCommand::Report_Click() {
         return;
     work.BeginWork();
     UserDialogs& dialogs = m_context.dialogs;
-    const auto path = dialogs.saveFile(std::string(kReportDialogTitle), std::string(kReportDialogFilter),
-                                       std::string(kReportDefaultName), std::string(kReportDefaultExtension));
+    const auto path = dialogs.saveFile(i18n::translated(kReportDialogTitle), i18n::translated(kReportDialogFilter),
+                                       i18n::translated(kReportDefaultName), std::string(kReportDefaultExtension));
     if (path) {
         const ReportTable table = reportTableOf(m_context.model);
         const WriteOutcome outcome = saveReport(*path, table);

@@ -1,5 +1,6 @@
 #include "ui/form/TipPanel.h"
 
+#include "i18n/Translate.h"
 #include "ui/form/TipTable.h"
 
 #include <chrono>
@@ -26,10 +27,16 @@ void TipPanel::ShowTip(std::int32_t direction) {
         CurrentTip = LastTip;
     else if (CurrentTip > LastTip)
         CurrentTip = 0;
-    const TipEntry& tip = TipTable[static_cast<std::size_t>(CurrentTip)];
-    m_question = "Q：" + std::string(tip.question);
-    m_answer = "A：　　" + std::string(tip.answer);
+    retranslate();
     m_timer.setActive(true);
+}
+
+void TipPanel::retranslate() {
+    if (CurrentTip < 0 || CurrentTip > LastTip)
+        return;
+    const TipEntry& tip = TipTable[static_cast<std::size_t>(CurrentTip)];
+    m_question = i18n::format(i18n::text("ui/form", "Q：%1"), i18n::translated(tip.question));
+    m_answer = i18n::format(i18n::text("ui/form", "A：　　%1"), i18n::translated(tip.answer));
 }
 
 double timeOfDayRandom() {

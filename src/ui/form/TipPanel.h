@@ -24,6 +24,8 @@ public:
     std::int32_t CurrentTip = 0;
     const std::string& questionCaption() const { return m_question; }
     const std::string& answerCaption() const { return m_answer; }
+    // The tip on show again, in the language now chosen.
+    void retranslate();
 
 private:
     TimerSwitch& m_timer;

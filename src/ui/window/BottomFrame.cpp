@@ -19,8 +19,8 @@ QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QPushButton* button(QWidget& parent, const QColor& back, const char* caption) {
-    auto* b = new QPushButton(text(caption), &parent);
+QPushButton* button(QWidget& parent, const QColor& back) {
+    auto* b = new QPushButton(&parent);
     b->setFocusPolicy(Qt::TabFocus);
     b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid; border-color: #ffffff "
                                     "#404040 #404040 #ffffff; padding: 0px; }"
@@ -30,11 +30,10 @@ QPushButton* button(QWidget& parent, const QColor& back, const char* caption) {
     return b;
 }
 
-QPushButton* pictureButton(QWidget& parent, const QColor& back, const char* art, int pixels, const char* tooltip) {
-    QPushButton* b = button(parent, back, "");
+QPushButton* pictureButton(QWidget& parent, const QColor& back, const char* art, int pixels) {
+    QPushButton* b = button(parent, back);
     b->setIcon(QIcon(artPixmap(art, QSize(pixels, pixels))));
     b->setIconSize(QSize(pixels, pixels));
-    b->setToolTip(text(tooltip));
     return b;
 }
 
@@ -68,15 +67,16 @@ BottomFrame::BottomFrame(QWidget& parent) : frame(new QFrame(&parent)) {
     buildButtons();
     buildLabels();
     buildCounters();
+    retranslate();
     m_questionFont = TipQuestion->font();
     m_answerFont = TipAnswer->font();
 }
 
 void BottomFrame::buildButtons() {
     QWidget& f = *frame;
-    TipChange[1] = button(f, ButtonBlue, "下一提示 >");
+    TipChange[1] = button(f, ButtonBlue);
     placeTwips(*TipChange[1], 8490, 360, 1020, 240);
-    TipChange[0] = button(f, ButtonBlue, "< 上一提示");
+    TipChange[0] = button(f, ButtonBlue);
     placeTwips(*TipChange[0], 5040, 360, 1020, 240);
 
     FrameSlider = new QFrame(&f);
@@ -91,23 +91,22 @@ void BottomFrame::buildButtons() {
     MusicPort->setEditable(false);
     placeTwips(*MusicPort, 5040, 30, 4470, 300);
 
-    PlayNext = pictureButton(f, ButtonBlue, "next", 32, "播放下一首");
+    PlayNext = pictureButton(f, ButtonBlue, "next", 32);
     placeTwips(*PlayNext, 1950, 1260, 480, 480);
-    PlayPause = pictureButton(f, ButtonBlue, "pause", 32, "暂停");
+    PlayPause = pictureButton(f, ButtonBlue, "pause", 32);
     placeTwips(*PlayPause, 1470, 1260, 480, 480);
-    PlayPlay = pictureButton(f, ButtonBlue, "play", 32, "播放");
+    PlayPlay = pictureButton(f, ButtonBlue, "play", 32);
     placeTwips(*PlayPlay, 990, 1260, 480, 480);
-    PlayStop = pictureButton(f, ButtonBlue, "stop", 32, "停止");
+    PlayStop = pictureButton(f, ButtonBlue, "stop", 32);
     placeTwips(*PlayStop, 510, 1260, 480, 480);
-    PlayPre = pictureButton(f, ButtonBlue, "previous", 32, "播放上一首");
+    PlayPre = pictureButton(f, ButtonBlue, "previous", 32);
     placeTwips(*PlayPre, 30, 1260, 480, 480);
     const QColor inactiveBorder = QApplication::palette().color(QPalette::Inactive, QPalette::Mid);
-    SearchDown = pictureButton(f, inactiveBorder, "search-down", 16, "查找下一位置");
+    SearchDown = pictureButton(f, inactiveBorder, "search-down", 16);
     placeTwips(*SearchDown, 4545, 120, 330, 330);
-    SearchUp = pictureButton(f, inactiveBorder, "search-up", 16, "查找上一位置");
+    SearchUp = pictureButton(f, inactiveBorder, "search-up", 16);
     placeTwips(*SearchUp, 2460, 120, 330, 330);
-    SearchBox = new QLineEdit(text("在此输入关键字查询"), &f);
-    SearchBox->setToolTip(text("在此输入关键字查询"));
+    SearchBox = new QLineEdit(&f);
     placeTwips(*SearchBox, 2820, 150, 1695, 270);
 }
 
@@ -125,17 +124,17 @@ void BottomFrame::buildLabels() {
     placeTwips(*TipQuestion, 5040, 600, 4470, 390);
     DXVersion = label(f, "", Navy);
     placeTwips(*DXVersion, 3660, 1500, 1185, 240);
-    DXLabel = label(f, "DirectX版本：", Yellow, Qt::AlignRight);
+    DXLabel = label(f, "", Yellow, Qt::AlignRight);
     placeTwips(*DXLabel, 2460, 1500, 1200, 240);
-    MusicTempoTip = label(f, "节拍：", Yellow, Qt::AlignRight);
+    MusicTempoTip = label(f, "", Yellow, Qt::AlignRight);
     placeTwips(*MusicTempoTip, 3660, 1260, 540, 240);
-    MusicSpeedTip = label(f, "速度：", Yellow, Qt::AlignRight);
+    MusicSpeedTip = label(f, "", Yellow, Qt::AlignRight);
     placeTwips(*MusicSpeedTip, 2460, 1260, 540, 240);
     MusicTempo = label(f, "", face);
     placeTwips(*MusicTempo, 4200, 1260, 645, 240);
     MusicSpeed = label(f, "", face);
     placeTwips(*MusicSpeed, 3000, 1260, 645, 240);
-    TipTip = label(f, "使用提示", QColor(255, 255, 128), Qt::AlignHCenter);
+    TipTip = label(f, "", QColor(255, 255, 128), Qt::AlignHCenter);
     TipTip->setFont(songTi(10.5, true));
     placeTwips(*TipTip, 6795, 360, 960, 240);
     TimeEnd = label(f, "0:00:00.000", face, Qt::AlignRight);
@@ -166,12 +165,33 @@ void BottomFrame::buildCounters() {
         placeTwips(*l, left, top, width, 255);
         return l;
     };
-    Tip4 = unit("个文件", 1740, 315, 600, Qt::AlignLeft);
-    Tip3 = unit("个文件", 1740, 45, 600, Qt::AlignLeft);
+    Tip4 = unit("", 1740, 315, 600, Qt::AlignLeft);
+    Tip3 = unit("", 1740, 45, 600, Qt::AlignLeft);
     TipTotal = counter(1020, 300);
-    Tip2 = unit("列表总数：", 30, 315, 990, Qt::AlignRight);
+    Tip2 = unit("", 30, 315, 990, Qt::AlignRight);
     TipNow = counter(1020, 30);
-    Tip1 = unit("本次处理：", 30, 45, 990, Qt::AlignRight);
+    Tip1 = unit("", 30, 45, 990, Qt::AlignRight);
+}
+
+void BottomFrame::retranslate() {
+    TipChange[1]->setText(tr("下一提示 >"));
+    TipChange[0]->setText(tr("< 上一提示"));
+    PlayNext->setToolTip(tr("播放下一首"));
+    PlayPause->setToolTip(tr("暂停"));
+    PlayPlay->setToolTip(tr("播放"));
+    PlayStop->setToolTip(tr("停止"));
+    PlayPre->setToolTip(tr("播放上一首"));
+    SearchDown->setToolTip(tr("查找下一位置"));
+    SearchUp->setToolTip(tr("查找上一位置"));
+    SearchBox->setToolTip(tr("在此输入关键字查询"));
+    DXLabel->setText(tr("DirectX版本："));
+    MusicTempoTip->setText(tr("节拍："));
+    MusicSpeedTip->setText(tr("速度："));
+    TipTip->setText(tr("使用提示"));
+    Tip4->setText(tr("个文件"));
+    Tip3->setText(tr("个文件"));
+    Tip2->setText(tr("列表总数："));
+    Tip1->setText(tr("本次处理："));
 }
 
 } // namespace merovin

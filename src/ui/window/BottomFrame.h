@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,13 @@ void placeTwips(QWidget& widget, int left, int top, int width, int height);
 // The player, counters, search box and tips under the list, each control at its design place; the
 // tips panel alone spans what the window's width gives it.
 struct BottomFrame {
+    Q_DECLARE_TR_FUNCTIONS(BottomFrame)
+
+public:
     explicit BottomFrame(QWidget& parent);
+
+    // Sets every caption and tooltip in the language now chosen.
+    void retranslate();
 
     // Stretches the tips panel to the right edge of a frame this wide (never below its design width).
     void layoutTips(int frameWidth);

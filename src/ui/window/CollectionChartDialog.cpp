@@ -44,9 +44,9 @@ QByteArray bytes(const std::string& text) {
 CollectionChartDialog::CollectionChartDialog(const ListModel& model, QWidget* parent)
     : QDialog(parent), m_svg(bytes(renderChartSvg(collectionChartOf(reportTableOf(model))))),
       m_renderer(new QSvgRenderer(m_svg, this)), m_total(new QLabel(this)) {
-    setWindowTitle(QString::fromUtf8("收藏统计"));
-    m_total->setText(QString::fromUtf8("列表中共 %1 个文件。").arg(model.count()));
-    auto* close = new QPushButton(QString::fromUtf8("关闭"), this);
+    setWindowTitle(tr("收藏统计"));
+    m_total->setText(tr("列表中共 %n 个文件。", nullptr, model.count()));
+    auto* close = new QPushButton(tr("关闭"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_total);
     buttons->addStretch();

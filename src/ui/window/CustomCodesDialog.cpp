@@ -16,16 +16,16 @@ QString qt(const std::string& utf8) {
 
 CustomCodesDialog::CustomCodesDialog(CustomCodeCommands& codes, QWidget* parent)
     : QDialog(parent), m_commands(codes), m_codes(new QListWidget(this)), m_name(new QLineEdit(this)),
-      m_pattern(new QLineEdit(this)), m_add(new QPushButton(QString::fromUtf8("添加>"), this)),
-      m_remove(new QPushButton(QString::fromUtf8("删除所选>"), this)), m_message(new QLabel(this)) {
-    setWindowTitle(QString::fromUtf8("自定义系统码"));
+      m_pattern(new QLineEdit(this)), m_add(new QPushButton(tr("添加>"), this)),
+      m_remove(new QPushButton(tr("删除所选>"), this)), m_message(new QLabel(this)) {
+    setWindowTitle(tr("自定义系统码"));
     m_pattern->setPlaceholderText(QStringLiteral("F0 0A 41 ?? 42 12 40 00 7F 00 41 F7"));
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     auto* form = new QFormLayout;
-    form->addRow(QString::fromUtf8("名称（成为列标题）："), m_name);
-    form->addRow(QString::fromUtf8("字节（十六进制，?? 表示任意字节）："), m_pattern);
-    auto* close = new QPushButton(QString::fromUtf8("关闭"), this);
+    form->addRow(tr("名称（成为列标题）："), m_name);
+    form->addRow(tr("字节（十六进制，?? 表示任意字节）："), m_pattern);
+    auto* close = new QPushButton(tr("关闭"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_remove);
@@ -56,7 +56,7 @@ void CustomCodesDialog::fill() {
 }
 
 void CustomCodesDialog::showOutcome(const std::string& error) {
-    m_message->setText(error.empty() ? QString::fromUtf8("已保存。新列在下次扫描时填写。") : qt(error));
+    m_message->setText(error.empty() ? tr("已保存。新列在下次扫描时填写。") : qt(error));
     fill();
 }
 

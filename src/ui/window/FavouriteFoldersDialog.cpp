@@ -17,16 +17,15 @@ QString shown(const std::string& bytes) {
 
 FavouriteFoldersDialog::FavouriteFoldersDialog(FavouriteFolders& folders, QWidget* parent)
     : QDialog(parent), m_folders(folders), m_entries(new QListWidget(this)),
-      m_add(new QPushButton(QString::fromUtf8("添加目录....>"), this)),
-      m_remove(new QPushButton(QString::fromUtf8("删除>"), this)),
-      m_load(new QPushButton(QString::fromUtf8("载入该目录下全部文件>"), this)) {
-    setWindowTitle(QString::fromUtf8("常用目录"));
-    auto* close = new QPushButton(QString::fromUtf8("关闭"), this);
+      m_add(new QPushButton(tr("添加目录....>"), this)), m_remove(new QPushButton(tr("删除>"), this)),
+      m_load(new QPushButton(tr("载入该目录下全部文件>"), this)) {
+    setWindowTitle(tr("常用目录"));
+    auto* close = new QPushButton(tr("关闭"), this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {m_add, m_remove, m_load, close})
         buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QString::fromUtf8("第一项是默认目录；双击一项即载入其中的MIDI文件。"), this));
+    layout->addWidget(new QLabel(tr("第一项是默认目录；双击一项即载入其中的MIDI文件。"), this));
     layout->addWidget(m_entries);
     layout->addLayout(buttons);
     resize(520, 320);

@@ -1,5 +1,6 @@
 #include "ui/window/ListTableModel.h"
 
+#include "i18n/Translate.h"
 #include "platform/qt/FileUrls.h"
 #include "scan/TextCodec.h"
 
@@ -15,6 +16,22 @@ namespace {
 QString shown(const std::string& bytes) {
     const std::string text = displayText(bytes);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A built-in column's caption in the chosen language, with what the list added to it (the sort
+// marker); a custom code's name as the user wrote it.
+QString shownCaption(const ListModel::Column& column) {
+    const int builtIn = columnIndexOf(column.definition.key);
+    const std::string_view source = column.definition.caption;
+    if (builtIn == 0 || !std::string_view(column.caption).starts_with(source))
+        return utf8(column.caption);
+    const ColumnDefinition& definition = ColumnDefinitions[static_cast<std::size_t>(builtIn - 1)];
+    return utf8(i18n::translated(shownCaption(definition))) +
+           utf8(std::string_view(column.caption).substr(source.size()));
 }
 
 Qt::Alignment qtAlignment(Alignment alignment) {
@@ -57,7 +74,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
         return shown(slot == NoSlot ? row.text() : row.cell(slot));
     case Qt::ToolTipRole:
         if (row.notMidi())
-            return shown(row.tooltip()) + QLatin1Char('\n') + QString::fromUtf8(NotMidiNote);
+            return shown(row.tooltip()) + QLatin1Char('\n') + utf8(i18n::translated(NotMidiNote));
         return shown(row.tooltip());
     case Qt::ForegroundRole: {
         const CellColour c = row.notMidi() ? NotMidiColour : slot == NoSlot ? CellColour{} : row.cellColour(slot);
@@ -75,7 +92,7 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     const auto& column = m_list.column(section + 1);
     if (role == Qt::DisplayRole)
-        return QString::fromUtf8(column.caption.data(), static_cast<qsizetype>(column.caption.size()));
+        return shownCaption(column);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(qtAlignment(column.definition.alignment));
     return {};
@@ -155,6 +172,11 @@ void ListTableModel::reordered() {
 void ListTableModel::columnChanged(int column) {
     Q_EMIT headerDataChanged(Qt::Horizontal, column - 1, column - 1);
     Q_EMIT listColumnChanged(column);
+}
+
+void ListTableModel::retranslate() {
+    if (m_list.columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_list.columnCount() - 1);
 }
 
 void ListTableModel::highlightChanged(int) {

@@ -1,5 +1,7 @@
 #include "ui/window/MainWindow.h"
 
+#include "i18n/Translate.h"
+#include "platform/translation/ProgramTranslation.h"
 #include "player/ProgressCaption.h"
 #include "scan/TextCodec.h"
 #include "ui/form/FormResize.h"
@@ -10,6 +12,7 @@
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -34,6 +37,10 @@ QString qt(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+QString qt(i18n::Text text) {
+    return qt(i18n::translated(text));
+}
+
 QFrame* blueFrame(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::NoFrame);
@@ -55,6 +62,7 @@ WindowState stateOf(Qt::WindowStates states) {
 } // namespace
 
 MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)) {
+    m_language.apply(m_services.language);
     m_yield.setBeforeYield([this] { refresh(); });
     m_tipTimer.setInterval(65535);
     m_musicTimer.setInterval(128);
@@ -64,6 +72,7 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
                      m_services.openLocalFile,
                      [this](std::string_view text) { return m_table->fontMetrics().horizontalAdvance(qt(text)); },
                      m_services.dataFolder, m_services.scanCacheFile});
+    m_form->language = m_language.current();
     setWindowTitle(QStringLiteral("Merovin"));
     setWindowIcon(QIcon(artPixmap("icon", QSize(32, 32))));
     setFont(songTi(9));
@@ -121,11 +130,65 @@ void MainWindow::buildMenus() {
         buildMenu(menuBar()->addMenu(qt(menu.caption)), menu)->setObjectName(qt(menu.name));
     m_popMenu = buildMenu(new QMenu(qt(PopMenu.caption), this), PopMenu);
     m_popMenu->setObjectName(qt(PopMenu.name));
+    buildLanguageMenu(*menuBar()->findChild<QMenu*>(QStringLiteral("About")));
+}
+
+// Written in both languages and never translated, so that a user who cannot read the one shown
+// still finds the way to the other.
+void MainWindow::buildLanguageMenu(QMenu& about) {
+    QMenu* languages = about.addMenu(QString::fromUtf8("语言 / Language"));
+    languages->setObjectName(QStringLiteral("Language"));
+    auto* group = new QActionGroup(languages);
+    const std::array<std::pair<i18n::Language, QString>, 2> choices{{
+        {i18n::Language::Chinese, QString::fromUtf8("中文")},
+        {i18n::Language::English, QStringLiteral("English")},
+    }};
+    for (const auto& [language, caption] : choices) {
+        QAction* action = languages->addAction(caption);
+        action->setCheckable(true);
+        action->setChecked(language == m_language.current());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language = language] { setLanguage(language); });
+        m_languageActions[static_cast<std::size_t>(language)] = action;
+    }
+}
+
+QAction* MainWindow::languageAction(i18n::Language language) const {
+    return m_languageActions[static_cast<std::size_t>(language)];
+}
+
+void MainWindow::setLanguage(i18n::Language language) {
+    if (!m_language.apply(language))
+        m_services.dialogs.messageBox(
+            UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, "Merovin",
+            i18n::format(i18n::text("ui/window", "找不到英文界面的翻译文件，界面仍用中文：\n%1"),
+                         translationsFolder(m_services.dataFolder)));
+    m_form->language = m_language.current();
+    languageAction(m_language.current())->setChecked(true);
+    retranslate();
+}
+
+void MainWindow::retranslate() {
+    for (const Menu& menu : MenuBar) {
+        auto* shown = menuBar()->findChild<QMenu*>(qt(menu.name));
+        shown->setTitle(qt(menu.caption));
+        for (const MenuEntry& entry : menu.entries)
+            if (QAction* a = action(std::string(entry.name)))
+                a->setText(qt(entry.caption));
+    }
+    m_popMenu->setTitle(qt(PopMenu.caption));
+    for (const MenuEntry& entry : PopMenu.entries)
+        if (QAction* a = action(std::string(entry.name)))
+            a->setText(qt(entry.caption));
+    m_bottom->retranslate();
+    m_tableModel->retranslate();
+    m_form->retranslate();
+    refresh();
 }
 
 QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition) {
     for (const MenuEntry& entry : definition.entries) {
-        if (entry.caption == "-") {
+        if (merovin::isSeparator(entry)) {
             menu->addSeparator()->setObjectName(qt(entry.name));
             continue;
         }

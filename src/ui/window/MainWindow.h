@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qt/QtEventYield.h"
+#include "platform/translation/InterfaceLanguage.h"
 #include "ui/form/MainForm.h"
 #include "ui/window/BottomFrame.h"
 #include "ui/window/ListTableModel.h"
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,8 +30,9 @@ struct WindowServices {
     std::string settingsPath;
     std::function<bool(const std::string& path)> openLocalFile;
     TipPanel::RandomSource random = timeOfDayRandom;
-    std::string dataFolder;         // holds the user guide
-    std::string scanCacheFile = {}; // the scan cache's database; empty for none
+    std::string dataFolder;                            // holds the user guide
+    std::string scanCacheFile = {};                    // the scan cache's database; empty for none
+    i18n::Language language = i18n::Language::Chinese; // the interface's at the start
 };
 
 // MIDImain: the three frames with their controls, the menus and the pop-up, drawn from the form's
@@ -46,6 +49,10 @@ public:
     // Files and folders from the command line, a later start or a drop on the list: added as one
     // long command with Stop once no command runs, right away when none does.
     void openPaths(std::vector<std::string> paths);
+    // "语言 / Language" in the About menu: the interface in that language at once, kept at close. When
+    // the English translation is missing, the user is told and the interface stays Chinese.
+    void setLanguage(i18n::Language language);
+    QAction* languageAction(i18n::Language language) const;
     // True once the close sequence has run.
     bool unloaded() const { return m_unloaded; }
 
@@ -102,6 +109,9 @@ private:
     void buildFrames();
     void buildMenus();
     QMenu* buildMenu(QMenu* menu, const Menu& definition);
+    void buildLanguageMenu(QMenu& about);
+    // Every caption, tooltip and header again, in the language now chosen.
+    void retranslate();
     void connectControls();
     void connectTable();
     void connectKeys();
@@ -116,6 +126,7 @@ private:
     QSize frameExtra() const;
 
     WindowServices m_services;
+    InterfaceLanguage m_language{m_services.dataFolder};
     QtEventYield m_yield;
     QTimer m_tipTimer;
     QTimer m_musicTimer;
@@ -129,6 +140,7 @@ private:
     std::unique_ptr<BottomFrame> m_bottom;
     QMenu* m_popMenu = nullptr;
     std::map<std::string, QAction*, std::less<>> m_actions;
+    std::array<QAction*, 2> m_languageActions{}; // indexed by i18n::Language
     std::vector<std::string> m_shownPorts;
     class FavouriteFoldersDialog* m_favouriteDialog = nullptr;
     class RenameDialog* m_renameDialog = nullptr;

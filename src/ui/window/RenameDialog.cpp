@@ -4,6 +4,7 @@
 #include "scan/PathText.h"
 #include "scan/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -24,37 +25,35 @@ QString shown(const std::string& bytes) {
 QString stepText(PlannedStep step) {
     switch (step) {
     case PlannedStep::Unchanged:
-        return QString::fromUtf8("不变");
+        return QCoreApplication::translate("RenameDialog", "不变");
     case PlannedStep::Clash:
-        return QString::fromUtf8("重名，跳过");
+        return QCoreApplication::translate("RenameDialog", "重名，跳过");
     case PlannedStep::Rename:
         break;
     }
-    return QString::fromUtf8("改名");
+    return QCoreApplication::translate("RenameDialog", "改名");
 }
 
 } // namespace
 
 RenameDialog::RenameDialog(const RenameCommand& command, QWidget* parent)
     : QDialog(parent), m_command(command), m_pattern(new QLineEdit(qt(kDefaultRenamePattern), this)),
-      m_error(new QLabel(this)), m_preview(new QTreeWidget(this)),
-      m_ok(new QPushButton(QString::fromUtf8("命名"), this)) {
-    setWindowTitle(QString::fromUtf8("将选中文件规范命名"));
+      m_error(new QLabel(this)), m_preview(new QTreeWidget(this)), m_ok(new QPushButton(tr("命名"), this)) {
+    setWindowTitle(tr("将选中文件规范命名"));
     auto* help = new QLabel(qt(renamePatternHelp()), this);
     help->setTextFormat(Qt::PlainText);
     help->setWordWrap(true);
     m_error->setTextFormat(Qt::PlainText);
     m_error->setStyleSheet(QStringLiteral("color: #c00000;"));
     m_preview->setRootIsDecorated(false);
-    m_preview->setHeaderLabels(
-        {QString::fromUtf8("原文件名"), QString::fromUtf8("新文件名"), QString::fromUtf8("处理")});
-    auto* cancel = new QPushButton(QString::fromUtf8("取消"), this);
+    m_preview->setHeaderLabels({tr("原文件名"), tr("新文件名"), tr("处理")});
+    auto* cancel = new QPushButton(tr("取消"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QString::fromUtf8("命名规则："), this));
+    layout->addWidget(new QLabel(tr("命名规则："), this));
     layout->addWidget(m_pattern);
     layout->addWidget(m_error);
     layout->addWidget(help);
