@@ -5,11 +5,11 @@
     <name>BottomFrame</name>
     <message>
         <source>下一提示 &gt;</source>
-        <translation>Next Tip &gt;</translation>
+        <translation>Next &gt;</translation>
     </message>
     <message>
         <source>&lt; 上一提示</source>
-        <translation>&lt; Previous Tip</translation>
+        <translation>&lt; Previous</translation>
     </message>
     <message>
         <source>播放下一首</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>DirectX版本：</source>
-        <translation>DirectX version:</translation>
+        <translation>DirectX:</translation>
     </message>
     <message>
         <source>节拍：</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>速度：</source>
-        <translation>Tempo:</translation>
+        <translation>BPM:</translation>
     </message>
     <message>
         <source>使用提示</source>

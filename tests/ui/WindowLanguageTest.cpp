@@ -52,7 +52,7 @@ TEST_F(WindowLanguage, SwitchingRetranslatesTheOpenWindowAndIsKept) {
     EXPECT_EQ(window->action("ScanAll")->text(), QStringLiteral("Scan All"));
     EXPECT_EQ(window->popMenu().title(), QStringLiteral("Pop-up Menu"));
     EXPECT_EQ(window->bottom().PlayStop->toolTip(), QStringLiteral("Stop"));
-    EXPECT_EQ(window->bottom().TipChange[1]->text(), QStringLiteral("Next Tip >"));
+    EXPECT_EQ(window->bottom().TipChange[1]->text(), QStringLiteral("Next >"));
     EXPECT_EQ(header(*window, 0), QStringLiteral("File"));
     EXPECT_EQ(header(*window, 4), QStringLiteral("GM"));
     EXPECT_EQ(window->bottom().SearchBox->text(), QStringLiteral("Type a keyword to search"));
