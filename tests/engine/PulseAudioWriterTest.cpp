@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <pulse/simple.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -49,11 +51,15 @@ public:
         m_started = posix_spawnp(&m_pid, "pulseaudio", nullptr, nullptr, argv.data(), environ) == 0;
     }
     ~NullSinkServer() {
-        if (m_started) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
+        stop();
         fs::remove_all(m_folder);
+    }
+    void stop() {
+        if (m_started) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+            m_started = false;
+        }
     }
     // Connects a recorder of the sink's output, waiting for the server to come up.
     pa_simple* record() const {
@@ -140,6 +146,40 @@ TEST(PulseAudioWriter, AStalledWriterLosesAudioButNotTime) {
     // A server that waits for a full buffer after the stall would play the second click a third of
     // a second late; here it keeps its distance to within a millisecond.
     EXPECT_NEAR(static_cast<double>(found[1] - found[0]), static_cast<double>(Rate), Rate / 1000.0);
+}
+
+// Counts the frames rendered, as the engine's clock does.
+struct FrameCounter {
+    std::atomic<std::int64_t> frames{0};
+    static void render(void* self, float* left, float* right, int frames) {
+        std::fill(left, left + frames, 0.0F);
+        std::fill(right, right + frames, 0.0F);
+        static_cast<FrameCounter*>(self)->frames += frames;
+    }
+    // Waits up to ten seconds for the count to pass target.
+    bool reaches(std::int64_t target) const {
+        for (int i = 0; i < 200 && frames.load() < target; ++i) {
+            std::this_thread::sleep_for(50ms);
+        }
+        return frames.load() >= target;
+    }
+};
+
+TEST(PulseAudioWriter, TheClockRunsOnWhenTheServerGoesAway) {
+    if (!pulseaudioInstalled()) {
+        GTEST_SKIP() << "pulseaudio is not installed (package pulseaudio)";
+    }
+    NullSinkServer server;
+    pa_simple* recorder = server.record();
+    ASSERT_NE(recorder, nullptr) << "the test's PulseAudio server did not come up";
+    pa_simple_free(recorder);
+    FrameCounter counter;
+    auto writer = PulseAudioWriter::open(Rate, server.address(), "merovin_test", &FrameCounter::render, &counter);
+    ASSERT_NE(writer, nullptr);
+    ASSERT_TRUE(counter.reaches(Rate / 4));
+    server.stop();
+    const std::int64_t atLoss = counter.frames.load();
+    EXPECT_TRUE(counter.reaches(atLoss + Rate / 2)) << "a song playing when the server died would never end";
 }
 
 TEST(PulseAudioWriter, NoServerGivesNoWriter) {

@@ -2,6 +2,7 @@
 
 #include <pulse/simple.h>
 
+#include <chrono>
 #include <pthread.h>
 #include <sched.h>
 
@@ -74,6 +75,8 @@ void PulseAudioWriter::run(double sampleRate, const std::string& server, const s
     if (!m_stream) {
         return;
     }
+    bool connected = true;
+    const auto period = std::chrono::duration<double>(PeriodFrames / sampleRate);
     while (m_running.load(std::memory_order_relaxed)) {
         m_render(m_data, m_left.data(), m_right.data(), PeriodFrames);
         for (int i = 0; i < PeriodFrames; ++i) {
@@ -81,8 +84,11 @@ void PulseAudioWriter::run(double sampleRate, const std::string& server, const s
             m_interleaved[2 * i + 1] = m_right[i];
         }
         int error = 0;
-        if (pa_simple_write(m_stream, m_interleaved.data(), m_interleaved.size() * sizeof(float), &error) < 0) {
-            break;
+        connected = connected &&
+                    pa_simple_write(m_stream, m_interleaved.data(), m_interleaved.size() * sizeof(float), &error) >= 0;
+        // A server that went away takes the sound, not the clock: the song still runs to its end.
+        if (!connected) {
+            std::this_thread::sleep_for(period);
         }
     }
     pa_simple_free(m_stream);
