@@ -252,7 +252,8 @@ void ScanCache::commitPending() {
             m_db.execute("ROLLBACK");
         }
     }
-    m_pending.clear();
+    // A batch of a second's entries can be tens of megabytes of room: given back, not kept for the next.
+    std::vector<Pending>().swap(m_pending);
     m_lastCommitNs = now();
     if (code != SQLITE_OK) {
         fail(code, "cannot write");
