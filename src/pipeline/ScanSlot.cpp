@@ -45,7 +45,8 @@ void prepareFile(ScanSlot& slot, std::string_view folder, int folderFd, bool lis
         slot.found = FileExists(slot.path);
         return;
     }
-    if (store != nullptr && matchedUnopened(slot, folder, folderFd, *store)) {
+    // A name outside names is never read as MIDI, so no record stored under other names may stand for it.
+    if (store != nullptr && hasMidiExtension(slot.path, names) && matchedUnopened(slot, folder, folderFd, *store)) {
         return;
     }
     const auto opened =
