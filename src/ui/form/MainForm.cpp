@@ -47,11 +47,13 @@ void MainForm::Form_Load() {
     work.BeginWork();
     tips.ShowTip(2);
     const bool stored = FileExists(m_services.settingsPath);
-    const StoredView view = stored ? readView(PrivateProfile(m_services.settingsPath)) : StoredView{};
+    // Every key of the load comes from one reading of the file.
+    const PrivateProfile profile = PrivateProfile(m_services.settingsPath).snapshot();
+    const StoredView view = stored ? readView(profile) : StoredView{};
     windowPlacement = view.placement;
     m_services.showWindow();
-    if (settingsReadable() && stored) {
-        readSettingsFile();
+    if (settingsReadable(profile) && stored) {
+        readSettingsFile(profile);
         m_services.yield.processEvents();
         if (commands.options.FolderAutoLoad)
             commands.adder.AddFolderFiles(commands.add.DefaultFolder);
@@ -65,16 +67,15 @@ void MainForm::Form_Load() {
 }
 
 // A FIFO, device or oversized file in the settings file's place is never read; the user hears why.
-bool MainForm::settingsReadable() {
-    const int error = PrivateProfile(m_services.settingsPath).readError();
+bool MainForm::settingsReadable(const PrivateProfile& profile) {
+    const int error = profile.readError();
     if (error != 0)
         m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
                                       settingsNotReadMessage(m_services.settingsPath, error));
     return error == 0;
 }
 
-void MainForm::readSettingsFile() {
-    const PrivateProfile profile(m_services.settingsPath);
+void MainForm::readSettingsFile(const PrivateProfile& profile) {
     for (CustomCode& code : readProfileCodes(profile))
         model.addCustomCode(std::move(code));
     setColumnWidths(readColumnWidths(profile, static_cast<std::size_t>(model.columnCount())));

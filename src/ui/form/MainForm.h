@@ -96,8 +96,8 @@ private:
     void bindMenuEntries();
     // What every list command shares; the members it names exist before any command is built.
     ListContext listContext(const FormServices& services);
-    bool settingsReadable();
-    void readSettingsFile();
+    bool settingsReadable(const PrivateProfile& profile);
+    void readSettingsFile(const PrivateProfile& profile);
     // A column without a stored width is fitted to its caption and a sample of its content.
     void setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored);
     // The stored port by name (the default stays when it is gone) and the stored sort.
