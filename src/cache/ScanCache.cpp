@@ -37,7 +37,8 @@ constexpr const char* CreatePrints = "CREATE TABLE prints("
                                      "PRIMARY KEY(folder, name)) WITHOUT ROWID";
 constexpr const char* SelectPrints = "SELECT name, device, inode, size, modified_ns, changed_ns, stored_ns,"
                                      " version, music, digest FROM prints WHERE folder = ?1";
-constexpr const char* InsertPrint = "INSERT OR REPLACE INTO prints VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+constexpr const char* InsertPrint =
+    "INSERT OR REPLACE INTO prints VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
 constexpr const char* DeletePrint = "DELETE FROM prints WHERE folder = ?1 AND name = ?2";
 
 // SQLite keeps 64-bit signed integers; unsigned values are stored by their bits.
