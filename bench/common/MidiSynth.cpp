@@ -199,8 +199,8 @@ std::string brokenFile(BenchRandom& random, std::size_t size) {
 
 std::string songFile(const SongShape& shape, const SongEncoding& encoding) {
     BenchRandom random(shape.seed);
-    // About three bytes an event in running status, four without.
-    const std::size_t events = std::max<std::size_t>(shape.size / 3, 8);
+    // About three and a half bytes an event in running status, four and a half without.
+    const std::size_t events = std::max<std::size_t>(shape.size * 10 / 38, 8);
     const int musicTracks = 2 + static_cast<int>(random.below(5));
     std::vector<Track> tracks(1);
     std::uint32_t length = 0;

@@ -182,13 +182,24 @@ std::vector<TempoSegment> tempoSegments(std::vector<TempoChange>& tempos) {
     return segments;
 }
 
-// Milliseconds as an exact fraction numerator / denominator, rounded half up: the same moment gives
-// the same millisecond whatever the division.
+// Milliseconds as the fraction numerator / denominator, rounded to the nearest: the same moment gives
+// the same millisecond whatever the division. Below 2^53 both numbers are exact doubles, and a
+// division of doubles is the exact quotient correctly rounded, so it depends only on the fraction's
+// value; it is several times faster than an integer division, which serves the rest.
 struct MillisFraction {
-    std::uint64_t denominator;
+    explicit MillisFraction(std::uint64_t denominator) : m_denominator(denominator) {}
+
     std::uint64_t round(std::uint64_t numerator) const {
-        return std::min((numerator + denominator / 2) / denominator, MaxMillis);
+        if (numerator < ExactDoubles) {
+            const double millis = static_cast<double>(numerator) / static_cast<double>(m_denominator);
+            return std::min(static_cast<std::uint64_t>(millis + 0.5), MaxMillis);
+        }
+        return std::min((numerator + m_denominator / 2) / m_denominator, MaxMillis);
     }
+
+private:
+    static constexpr std::uint64_t ExactDoubles = std::uint64_t{1} << 53;
+    std::uint64_t m_denominator;
 };
 
 class Accumulator {
@@ -257,14 +268,14 @@ std::optional<MusicFingerprint> MusicFingerprinter::operator()(Bytes file) {
     if (smpte) {
         // 29 stands for 29.97 frames a second: 30000 / 1001.
         const std::uint64_t scale = framesPerSecond == 29 ? 1001 : 1000;
-        const MillisFraction fraction{(framesPerSecond == 29 ? 30 : std::uint64_t(framesPerSecond)) * ticksPerFrame};
+        const MillisFraction fraction((framesPerSecond == 29 ? 30 : std::uint64_t(framesPerSecond)) * ticksPerFrame);
         for (const TimedEvent& event : m_events) {
             accumulator.add(fraction.round(event.tick * scale), event.key);
         }
         return accumulator.result();
     }
     const std::vector<TempoSegment> segments = tempoSegments(m_tempos);
-    const MillisFraction fraction{std::uint64_t{division} * 1000};
+    const MillisFraction fraction(std::uint64_t{division} * 1000);
     std::size_t begin = 0;
     for (const std::size_t trackEnd : m_trackEnds) {
         // Within a track the ticks only grow, so the tempo in force only moves forward.
