@@ -11,8 +11,8 @@ using Bytes = std::span<const std::uint8_t>;
 using TimedEvent = MusicFingerprinter::TimedEvent;
 using TempoChange = MusicFingerprinter::TempoChange;
 
-// Far beyond any song, and small enough that ticks times a tempo cannot overflow 64 bits.
-constexpr std::uint64_t MaxTicks = std::uint64_t{1} << 36;
+// Far beyond any song, and small enough that ticks times a tempo stay below 2^59.
+constexpr std::uint64_t MaxTicks = std::uint64_t{1} << 35;
 constexpr std::uint64_t MaxMillis = (std::uint64_t{1} << 40) - 1;
 constexpr std::uint32_t DefaultMicrosPerQuarter = 500000;
 
@@ -70,13 +70,13 @@ bool readNumber(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t& 
 }
 
 // Note-off in either spelling, without its velocity, so both spellings give the same key.
+// Without branches: whether a message is a note-off cannot be foreseen.
 std::uint64_t channelKey(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
-    const std::uint8_t kind = status & 0xF0;
-    if (kind == 0x80 || (kind == 0x90 && data2 == 0)) {
-        status = static_cast<std::uint8_t>(0x80 | (status & 0x0F));
-        data2 = 0;
-    }
-    return (std::uint64_t{status} << 16) | (std::uint64_t{data1} << 8) | data2;
+    const unsigned kind = status & 0xF0U;
+    const bool noteOff = kind == 0x80 || (kind == 0x90 && data2 == 0);
+    const std::uint64_t key = (std::uint64_t{status} << 16) | (std::uint64_t{data1} << 8) | data2;
+    const std::uint64_t offKey = (std::uint64_t{0x80U | (status & 0x0FU)} << 16) | (std::uint64_t{data1} << 8);
+    return noteOff ? offKey : key;
 }
 
 // Above every channel key: the status, then the message's bytes folded in (FNV-1a) and mixed.
@@ -182,37 +182,52 @@ std::vector<TempoSegment> tempoSegments(std::vector<TempoChange>& tempos) {
     return segments;
 }
 
-// Milliseconds as the fraction numerator / denominator, rounded to the nearest: the same moment gives
-// the same millisecond whatever the division. Below 2^53 both numbers are exact doubles, and a
-// division of doubles is the exact quotient correctly rounded, so it depends only on the fraction's
-// value; it is several times faster than an integer division, which serves the rest.
-struct MillisFraction {
-    explicit MillisFraction(std::uint64_t denominator) : m_denominator(denominator) {}
+__extension__ using Wide = unsigned __int128;
+
+// Milliseconds as the fraction numerator / denominator, rounded half up: the same moment gives the
+// same millisecond whatever the division. The division is exact (Granlund and Montgomery's
+// multiply by a rounded-up reciprocal, for numerators below 2^60) and a multiplication costs a
+// fraction of a division.
+class MillisFraction {
+public:
+    explicit MillisFraction(std::uint64_t denominator) : m_half(denominator / 2) {
+        while ((std::uint64_t{1} << m_shift) < denominator) {
+            ++m_shift;
+        }
+        m_shift += NumeratorBits;
+        m_reciprocal = static_cast<std::uint64_t>(((Wide{1} << m_shift) + denominator - 1) / denominator);
+    }
 
     std::uint64_t round(std::uint64_t numerator) const {
-        if (numerator < ExactDoubles) {
-            const double millis = static_cast<double>(numerator) / static_cast<double>(m_denominator);
-            return std::min(static_cast<std::uint64_t>(millis + 0.5), MaxMillis);
-        }
-        return std::min((numerator + m_denominator / 2) / m_denominator, MaxMillis);
+        const Wide product = Wide{numerator + m_half} * m_reciprocal;
+        return std::min(static_cast<std::uint64_t>(product >> m_shift), MaxMillis);
     }
 
 private:
-    static constexpr std::uint64_t ExactDoubles = std::uint64_t{1} << 53;
-    std::uint64_t m_denominator;
+    static constexpr int NumeratorBits = 60;
+    std::uint64_t m_half;
+    std::uint64_t m_reciprocal = 0;
+    int m_shift = 0;
 };
 
+// Sums of two mixes of each event: each the high and low halves of a 128-bit product folded
+// together (as wyhash mixes), one multiplication where a finaliser takes two.
 class Accumulator {
 public:
     void add(std::uint64_t millis, std::uint64_t key) {
         const std::uint64_t x = (millis << 24) ^ key;
-        m_first += mix(x ^ 0x9E3779B97F4A7C15ULL);
-        m_second += mix(x ^ 0xD1B54A32D192ED03ULL);
+        m_first += fold(x ^ 0x9E3779B97F4A7C15ULL, 0xA0761D6478BD642FULL);
+        m_second += fold(x ^ 0xD1B54A32D192ED03ULL, 0xE7037ED1A0B428DBULL);
         ++m_count;
     }
-    MusicFingerprint result() const { return {mix(m_first ^ m_count), m_second}; }
+    MusicFingerprint result() const { return {mix(m_first ^ m_count), mix(m_second)}; }
 
 private:
+    static std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
+        const Wide product = Wide{a} * b;
+        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+    }
+
     std::uint64_t m_first = 0;
     std::uint64_t m_second = 0;
     std::uint64_t m_count = 0;
@@ -280,19 +295,13 @@ std::optional<MusicFingerprint> MusicFingerprinter::operator()(Bytes file) {
     for (const std::size_t trackEnd : m_trackEnds) {
         // Within a track the ticks only grow, so the tempo in force only moves forward.
         std::size_t segment = 0;
-        std::uint64_t lastTick = ~std::uint64_t{0};
-        std::uint64_t millis = 0;
         for (std::size_t i = begin; i < trackEnd; ++i) {
             const TimedEvent& event = m_events[i];
-            if (event.tick != lastTick) {
-                while (segment + 1 < segments.size() && segments[segment + 1].tick <= event.tick) {
-                    ++segment;
-                }
-                const TempoSegment& s = segments[segment];
-                millis = fraction.round(s.scaledMicros + (event.tick - s.tick) * s.microsPerQuarter);
-                lastTick = event.tick;
+            while (segment + 1 < segments.size() && segments[segment + 1].tick <= event.tick) {
+                ++segment;
             }
-            accumulator.add(millis, event.key);
+            const TempoSegment& s = segments[segment];
+            accumulator.add(fraction.round(s.scaledMicros + (event.tick - s.tick) * s.microsPerQuarter), event.key);
         }
         begin = trackEnd;
     }
