@@ -117,10 +117,17 @@ void DuplicatesCommand::selectAllButFirst(const DuplicateListing& listing) {
             chosen[static_cast<std::size_t>(rows[i])] = true;
         }
     }
+    int firstChosen = 0;
     for (int i = 1; i <= model.count(); ++i) {
-        if (model.row(i).selected() != chosen[static_cast<std::size_t>(i)]) {
-            model.setSelected(i, chosen[static_cast<std::size_t>(i)]);
+        const bool select = chosen[static_cast<std::size_t>(i)];
+        if (model.row(i).selected() != select) {
+            model.setSelected(i, select);
         }
+        firstChosen = firstChosen == 0 && select ? i : firstChosen;
+    }
+    // The user sees where the selection starts, however far down the list that is.
+    if (firstChosen != 0) {
+        model.makeVisible(firstChosen);
     }
 }
 

@@ -36,7 +36,8 @@ public:
     void setShowGroups(ShowGroups show) { m_showGroups = std::move(show); }
 
     void FindDuplicates_Click();
-    // Selects every row of each group but its first (in list order), and no other row.
+    // Selects every row of each group but its first (in list order), and no other row; the first
+    // selected row is scrolled into view.
     void selectAllButFirst(const DuplicateListing& listing);
 
 private:

@@ -46,7 +46,7 @@ DuplicatesDialog::DuplicatesDialog(const DuplicateListing& listing, QWidget* par
     setWindowTitle(QString::fromUtf8("重复歌曲"));
     m_summary->setWordWrap(true);
     m_groups->setColumnCount(3);
-    m_groups->setHeaderLabels({QString::fromUtf8("文件"), QString::fromUtf8("字节"), QString::fromUtf8("目录")});
+    m_groups->setHeaderLabels({QString::fromUtf8("文件"), QString::fromUtf8("字节相同"), QString::fromUtf8("目录")});
     m_groups->setUniformRowHeights(true);
     QList<QTreeWidgetItem*> items;
     int number = 0;
