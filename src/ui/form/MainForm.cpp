@@ -38,7 +38,8 @@ MainForm::MainForm(FormServices services)
       move(listContext(services), fileSystem), playlist(listContext(services), fileSystem),
       report(listContext(services)), rename(listContext(services)), codes(model, work, services.settingsPath),
       scanCache(services.scanCacheFile), cacheCommand(listContext(services), scanCache),
-      tips(services.tipTimer, services.random), m_services(std::move(services)) {
+      duplicates(listContext(services), scanCache), tips(services.tipTimer, services.random),
+      m_services(std::move(services)) {
     commands.adder.setScanCache(&scanCache);
     bindMenuEntries();
 }
@@ -189,6 +190,7 @@ void MainForm::bindMenuEntries() {
         {"ScanSel", [&edit] { edit.ScanSel_Click(); }},
         {"Report", [this] { report.Report_Click(); }},
         {"ClearScanCache", [this] { cacheCommand.ClearScanCache_Click(); }},
+        {"FindDuplicates", [this] { duplicates.FindDuplicates_Click(); }},
         {"OutAll", [&edit] { edit.OutAll_Click(); }},
         {"OutSel", [&edit] { edit.OutSel_Click(); }},
         {"PlayAll", [this] { player.PlayAll_Click(); }},

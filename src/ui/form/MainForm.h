@@ -13,6 +13,7 @@
 #include "platform/settings/ViewSettings.h"
 #include "player/Player.h"
 #include "ui/form/CustomCodeCommands.h"
+#include "ui/form/DuplicatesCommand.h"
 #include "ui/form/ListKey.h"
 #include "ui/form/ListPlayerBridge.h"
 #include "ui/form/MenuTable.h"
@@ -87,6 +88,7 @@ public:
     CustomCodeCommands codes;
     ScanCacheHolder scanCache;
     ScanCacheCommand cacheCommand;
+    DuplicatesCommand duplicates;
     TipPanel tips;
     std::string DXVersion;
     // Where the window stands: read before it is shown, set by the window before unloading.

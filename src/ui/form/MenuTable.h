@@ -38,13 +38,14 @@ inline constexpr std::array<MenuEntry, 15> FilesEntries{{
     {"Close", "关闭>"},
 }};
 
-inline constexpr std::array<MenuEntry, 12> EditEntries{{
+inline constexpr std::array<MenuEntry, 13> EditEntries{{
     {"SelectAll", "选中全部>"},
     {"sp5", "-"},
     {"ScanAll", "扫描全部>"},
     {"ScanSel", "扫描选中>"},
     {"Report", "将扫描结果保存成报表....>"},
     {"CollectionChart", "收藏统计....>"},
+    {"FindDuplicates", "查找重复歌曲....>"},
     {"ClearScanCache", "清除扫描缓存....>"},
     {"sp3", "-"},
     {"OutAll", "清空列表>"},

@@ -7,6 +7,7 @@
 #include "ui/window/ChineseFont.h"
 #include "ui/window/CollectionChartDialog.h"
 #include "ui/window/CustomCodesDialog.h"
+#include "ui/window/DuplicatesDialog.h"
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
 
@@ -73,6 +74,7 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     connectTable();
     connectKeys();
     connectSeekBar();
+    m_form->duplicates.setShowGroups([this](const DuplicateListing& listing) { return showDuplicates(listing); });
     m_form->commands.adder.setCountersChanged([this] {
         m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
         m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
@@ -186,6 +188,15 @@ void MainWindow::CollectionChart_Click() {
     m_chartDialog = &dialog;
     dialog.exec();
     m_chartDialog = nullptr;
+}
+
+bool MainWindow::showDuplicates(const DuplicateListing& listing) {
+    refresh();
+    DuplicatesDialog dialog(listing, this);
+    m_duplicatesDialog = &dialog;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_duplicatesDialog = nullptr;
+    return accepted;
 }
 
 QAction* MainWindow::action(const std::string& name) const {

@@ -86,6 +86,11 @@ public:
         return m_chartDialog;
     }
 
+    // The groups of "查找重复歌曲....>" while their dialog is open.
+    class DuplicatesDialog* duplicatesDialog() const {
+        return m_duplicatesDialog;
+    }
+
     // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs,
     // else the paths handed in meanwhile are added.
     void run(const std::function<void()>& handler);
@@ -106,6 +111,8 @@ private:
     void connectTable();
     void connectKeys();
     void connectSeekBar();
+    // The dialog that shows what the duplicate search found.
+    bool showDuplicates(const DuplicateListing& listing);
     void refreshPlayer();
     void refreshChecks();
     void finishClose();
@@ -134,6 +141,7 @@ private:
     class RenameDialog* m_renameDialog = nullptr;
     class CustomCodesDialog* m_codesDialog = nullptr;
     class CollectionChartDialog* m_chartDialog = nullptr;
+    class DuplicatesDialog* m_duplicatesDialog = nullptr;
     int m_depth = 0;
     bool m_closePending = false;
     bool m_unloaded = false;
