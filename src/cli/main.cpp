@@ -9,7 +9,7 @@
 #include "cli/ScanArguments.h"
 #include "cli/ScanRun.h"
 #include "cli/ScanSummary.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <cstdlib>
 #include <cstring>

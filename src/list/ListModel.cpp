@@ -4,8 +4,8 @@
 #include "list/TextFold.h"
 #include "scan/ScanRecord.h"
 #include "scan/SystemCodes.h"
-#include "scan/TextCodec.h"
-#include "scan/TitleText.h"
+#include "text/TextCodec.h"
+#include "text/TitleText.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,8 +3,8 @@
 #include "codes/CodeProfile.h"
 #include "platform/fs/FileExists.h"
 #include "platform/settings/StoredSettings.h"
-#include "scan/PathText.h"
-#include "scan/TextCodec.h"
+#include "text/PathText.h"
+#include "text/TextCodec.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include "ui/window/ListTableModel.h"
 
 #include "platform/qt/FileUrls.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <QColor>
 #include <QMimeData>

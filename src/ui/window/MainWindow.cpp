@@ -1,7 +1,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "player/ProgressCaption.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
 #include "ui/window/ChineseFont.h"
