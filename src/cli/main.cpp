@@ -9,6 +9,7 @@
 #include "cli/ScanArguments.h"
 #include "cli/ScanRun.h"
 #include "cli/ScanSummary.h"
+#include "text/ShownEncoding.h"
 #include "text/TextCodec.h"
 
 #include <cstdlib>
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto& arguments = std::get<merovin::ScanArguments>(parsed);
+    merovin::setShownEncoding(arguments.titleEncoding);
     merovin::CodesFile codes;
     if (arguments.codesFile) {
         codes = merovin::readCodesFile(*arguments.codesFile);

@@ -248,6 +248,13 @@ const std::string& ListModel::foldedKey(int index) const {
     return target.m_folded->key;
 }
 
+void ListModel::textsReread() {
+    for (auto& each : m_rows) {
+        each->m_folded.reset();
+    }
+    notify([](ListObserver& o) { o.textsChanged(); });
+}
+
 void ListModel::setCaption(int column, std::string caption) {
     m_columns[static_cast<std::size_t>(column - 1)].caption = std::move(caption);
     notify([&](ListObserver& o) { o.columnChanged(column); });

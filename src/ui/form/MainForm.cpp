@@ -3,7 +3,9 @@
 #include "codes/CodeProfile.h"
 #include "platform/fs/FileExists.h"
 #include "platform/settings/StoredSettings.h"
+#include "platform/settings/TitleEncodingSettings.h"
 #include "text/PathText.h"
+#include "text/ShownEncoding.h"
 #include "text/TextCodec.h"
 
 #include <filesystem>
@@ -40,6 +42,7 @@ MainForm::MainForm(FormServices services)
       scanCache(services.scanCacheFile), cacheCommand(listContext(services), scanCache),
       tips(services.tipTimer, services.random), m_services(std::move(services)) {
     commands.adder.setScanCache(&scanCache);
+    setShownEncoding(TextEncoding::Gbk); // until the settings file says otherwise
     bindMenuEntries();
 }
 
@@ -88,6 +91,7 @@ void MainForm::readSettingsFile() {
     player.setPlayRandom(option(StoredOption::PlayRandom));
     commands.options.FolderSub = option(StoredOption::ScanSubFolder);
     commands.options.MidiKar = option(StoredOption::MidiKar);
+    setShownEncoding(readTitleEncoding(profile));
     m_services.dialogs.setLastFolders(readLastFolders(profile));
 }
 
@@ -117,6 +121,7 @@ void MainForm::Form_Unload() {
     snapshot.lastFolders = m_services.dialogs.lastFolders();
     ProfileChanges changes = settingsChanges(snapshot);
     addViewChanges(changes, viewToStore());
+    addTitleEncodingChange(changes, shownEncoding());
     const ReplaceResult saved = PrivateProfile(m_services.settingsPath).write(changes);
     if (saved.error != 0)
         m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
@@ -201,15 +206,21 @@ void MainForm::bindMenuEntries() {
         {"PopOutSel", [&edit] { edit.OutSel_Click(); }},
         {"PopPlay", [this] { player.PopPlay_Click(); }},
     };
+    for (std::size_t i = 0; i < TitleEncodingEntries.size(); ++i) {
+        const TextEncoding encoding = TextEncodingNames[i].encoding;
+        const std::string name(TitleEncodingEntries[i].name);
+        m_handlers.emplace(name, [this, encoding] { commands.titleEncoding.choose(encoding); });
+        m_checks.emplace(name, [encoding] { return TitleEncodingCommand::isChosen(encoding); });
+    }
     const auto& options = commands.options;
-    m_checks = {
+    m_checks.insert({
         {"FolderSub", [&options] { return options.FolderSub; }},
         {"FolderAutoLoad", [&options] { return options.FolderAutoLoad; }},
         {"AddScan", [&options] { return options.AddScan; }},
         {"MidiKar", [&options] { return options.MidiKar; }},
         {"PlayRoll", [this] { return player.view().playRollChecked; }},
         {"PlayRandom", [this] { return player.view().playRandomChecked; }},
-    };
+    });
 }
 
 } // namespace merovin

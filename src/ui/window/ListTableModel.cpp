@@ -152,6 +152,12 @@ void ListTableModel::reordered() {
     Q_EMIT listSelectionChanged();
 }
 
+void ListTableModel::textsChanged() {
+    if (m_list.count() > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(m_list.count() - 1, m_list.columnCount() - 1));
+    }
+}
+
 void ListTableModel::columnChanged(int column) {
     Q_EMIT headerDataChanged(Qt::Horizontal, column - 1, column - 1);
     Q_EMIT listColumnChanged(column);
