@@ -4,8 +4,8 @@
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
 #include "platform/fs/FileExists.h"
-#include "scan/PathText.h"
-#include "scan/TextCodec.h"
+#include "text/PathText.h"
+#include "text/TextCodec.h"
 
 #include <algorithm>
 #include <iterator>

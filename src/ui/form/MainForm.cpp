@@ -3,8 +3,10 @@
 #include "codes/CodeProfile.h"
 #include "platform/fs/FileExists.h"
 #include "platform/settings/StoredSettings.h"
-#include "scan/PathText.h"
-#include "scan/TextCodec.h"
+#include "platform/settings/TitleEncodingSettings.h"
+#include "text/PathText.h"
+#include "text/ShownEncoding.h"
+#include "text/TextCodec.h"
 
 #include <filesystem>
 
@@ -41,6 +43,7 @@ MainForm::MainForm(FormServices services)
       duplicates(listContext(services), scanCache), tips(services.tipTimer, services.random),
       m_services(std::move(services)) {
     commands.adder.setScanCache(&scanCache);
+    setShownEncoding(TextEncoding::Gbk); // until the settings file says otherwise
     bindMenuEntries();
 }
 
@@ -90,6 +93,7 @@ void MainForm::readSettingsFile(const PrivateProfile& profile) {
     player.setPlayRandom(option(StoredOption::PlayRandom));
     commands.options.FolderSub = option(StoredOption::ScanSubFolder);
     commands.options.MidiKar = option(StoredOption::MidiKar);
+    setShownEncoding(readTitleEncoding(profile));
     m_services.dialogs.setLastFolders(readLastFolders(profile));
 }
 
@@ -119,6 +123,7 @@ void MainForm::Form_Unload() {
     snapshot.lastFolders = m_services.dialogs.lastFolders();
     ProfileChanges changes = settingsChanges(snapshot);
     addViewChanges(changes, viewToStore());
+    addTitleEncodingChange(changes, shownEncoding());
     const ReplaceResult saved = PrivateProfile(m_services.settingsPath).write(changes);
     if (saved.error != 0)
         m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
@@ -204,15 +209,21 @@ void MainForm::bindMenuEntries() {
         {"PopOutSel", [&edit] { edit.OutSel_Click(); }},
         {"PopPlay", [this] { player.PopPlay_Click(); }},
     };
+    for (std::size_t i = 0; i < TitleEncodingEntries.size(); ++i) {
+        const TextEncoding encoding = TextEncodingNames[i].encoding;
+        const std::string name(TitleEncodingEntries[i].name);
+        m_handlers.emplace(name, [this, encoding] { commands.titleEncoding.choose(encoding); });
+        m_checks.emplace(name, [encoding] { return TitleEncodingCommand::isChosen(encoding); });
+    }
     const auto& options = commands.options;
-    m_checks = {
+    m_checks.insert({
         {"FolderSub", [&options] { return options.FolderSub; }},
         {"FolderAutoLoad", [&options] { return options.FolderAutoLoad; }},
         {"AddScan", [&options] { return options.AddScan; }},
         {"MidiKar", [&options] { return options.MidiKar; }},
         {"PlayRoll", [this] { return player.view().playRollChecked; }},
         {"PlayRandom", [this] { return player.view().playRandomChecked; }},
-    };
+    });
 }
 
 } // namespace merovin

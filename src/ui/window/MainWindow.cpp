@@ -1,7 +1,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "player/ProgressCaption.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
 #include "ui/window/ChineseFont.h"
@@ -11,6 +11,7 @@
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -125,16 +126,25 @@ void MainWindow::buildMenus() {
     m_popMenu->setObjectName(qt(PopMenu.name));
 }
 
-QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition) {
+QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition, QActionGroup* choice) {
     for (const MenuEntry& entry : definition.entries) {
         if (entry.caption == "-") {
             menu->addSeparator()->setObjectName(qt(entry.name));
+            continue;
+        }
+        if (!entry.submenu.empty()) {
+            QMenu* submenu = menu->addMenu(qt(entry.caption));
+            submenu->setObjectName(qt(entry.name));
+            submenu->menuAction()->setObjectName(qt(entry.name));
+            buildMenu(submenu, Menu{entry.name, entry.caption, entry.submenu}, new QActionGroup(submenu));
             continue;
         }
         QAction* action = menu->addAction(qt(entry.caption));
         action->setObjectName(qt(entry.name));
         action->setCheckable(entry.check != Check::None);
         action->setChecked(entry.check == Check::On);
+        if (choice && entry.check != Check::None)
+            choice->addAction(action);
         const std::string name(entry.name);
         if (name == "FavFolder")
             connect(action, &QAction::triggered, this, &MainWindow::FavFolder_Click);

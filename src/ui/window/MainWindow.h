@@ -106,7 +106,8 @@ protected:
 private:
     void buildFrames();
     void buildMenus();
-    QMenu* buildMenu(QMenu* menu, const Menu& definition);
+    // choice: the exclusive group of a submenu's option entries; none for a top-level menu.
+    QMenu* buildMenu(QMenu* menu, const Menu& definition, class QActionGroup* choice = nullptr);
     void connectControls();
     void connectTable();
     void connectKeys();
