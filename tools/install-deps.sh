@@ -8,7 +8,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config clang-14 libclang-rt-14-dev clang-format
     # libraries
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libicu-dev qt6-translations-l10n
-    libfluidsynth-dev librtmidi-dev libjack-jackd2-dev libasound2-dev libsqlite3-dev
+    libfluidsynth-dev librtmidi-dev libjack-jackd2-dev libasound2-dev libsqlite3-dev libsndfile1-dev
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev
     # checks of the desktop entry, the AppStream metadata and the .rmi type

@@ -66,11 +66,12 @@ int runLoadChild(int argc, char** argv, const std::string& folder) {
     std::ofstream(settings) << "[Settings]\nDefaultFolder=" << folder
                             << "\nAutoLoad=True\nAddNonScan=False\nScanSubFolder=True\n";
     test::FakeMusicSystem engine;
+    test::FakeSongRenderer renderer;
     CancellingDialogs dialogs;
     StillClock clock;
     LoadFigures figures;
     {
-        MainWindow window(WindowServices{engine, dialogs, clock, home, settings,
+        MainWindow window(WindowServices{engine, renderer, dialogs, clock, home, settings,
                                          [](const std::string&) { return true; }, timeOfDayRandom, std::string()});
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = processorSeconds();

@@ -20,7 +20,7 @@ struct Menu {
     std::span<const MenuEntry> entries;
 };
 
-inline constexpr std::array<MenuEntry, 15> FilesEntries{{
+inline constexpr std::array<MenuEntry, 16> FilesEntries{{
     {"FolderDefault", "设置默认目录....>"},
     {"FavFolder", "添加常用目录....>"},
     {"Folder1", "添加目录下全部文件....>"},
@@ -34,6 +34,7 @@ inline constexpr std::array<MenuEntry, 15> FilesEntries{{
     {"ReNameFile", "将选中文件规范命名....>"},
     {"FileMove", "将选中文件迁移....>"},
     {"PlayList", "将选中文件生成M3U播放列表....>"},
+    {"ExportAudio", "导出为音频....>"},
     {"sp2", "-"},
     {"Close", "关闭>"},
 }};
@@ -64,10 +65,11 @@ inline constexpr std::array<MenuEntry, 2> AboutEntries{{
     {"Gotowebsite", "造访Tessaran>"},
 }};
 
-inline constexpr std::array<MenuEntry, 8> PopEntries{{
+inline constexpr std::array<MenuEntry, 9> PopEntries{{
     {"PopRenameFile", "规范命名....>"},
     {"PopFileMove", "迁移....>"},
     {"PopPlayList", "生成M3U播放列表....>"},
+    {"PopExportAudio", "导出为音频....>"},
     {"sp6", "-"},
     {"PopScanSel", "扫描>"},
     {"PopOutSel", "剔除>"},

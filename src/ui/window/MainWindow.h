@@ -22,6 +22,7 @@ namespace merovin {
 // local file is opened.
 struct WindowServices {
     MusicSystem& engine;
+    SongRenderer& renderer;
     UserDialogs& dialogs;
     PlayerClock& clock;
     std::string programFolder; // where the default folder starts and falls back to
@@ -86,6 +87,11 @@ public:
         return m_chartDialog;
     }
 
+    // The progress of an export, shown while one runs.
+    class ExportProgressDialog& exportProgress() {
+        return *m_exportProgress;
+    }
+
     // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs,
     // else the paths handed in meanwhile are added.
     void run(const std::function<void()>& handler);
@@ -134,6 +140,7 @@ private:
     class RenameDialog* m_renameDialog = nullptr;
     class CustomCodesDialog* m_codesDialog = nullptr;
     class CollectionChartDialog* m_chartDialog = nullptr;
+    class ExportProgressDialog* m_exportProgress = nullptr;
     int m_depth = 0;
     bool m_closePending = false;
     bool m_unloaded = false;
