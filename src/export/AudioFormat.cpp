@@ -1,5 +1,7 @@
 #include "export/AudioFormat.h"
 
+#include "i18n/Translate.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -17,16 +19,16 @@ std::string_view extensionOf(AudioFormat format) {
     return "wav";
 }
 
-std::string_view captionOf(AudioFormat format) {
+std::string captionOf(AudioFormat format) {
     switch (format) {
     case AudioFormat::Flac:
-        return "FLAC（无损压缩）";
+        return i18n::translated(i18n::text("export", "FLAC（无损压缩）"));
     case AudioFormat::Ogg:
-        return "Ogg Vorbis（有损压缩，文件最小）";
+        return i18n::translated(i18n::text("export", "Ogg Vorbis（有损压缩，文件最小）"));
     case AudioFormat::Wav:
         break;
     }
-    return "WAV（无损，不压缩）";
+    return i18n::translated(i18n::text("export", "WAV（无损，不压缩）"));
 }
 
 std::optional<AudioFormat> audioFormatOfPath(std::string_view path) {

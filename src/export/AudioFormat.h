@@ -14,8 +14,8 @@ inline constexpr std::array<AudioFormat, 3> AudioFormats{AudioFormat::Wav, Audio
 
 // The file name extension without the dot: "wav", "flac", "ogg".
 std::string_view extensionOf(AudioFormat format);
-// What the format dialog offers for it.
-std::string_view captionOf(AudioFormat format);
+// What the format dialog offers for it, in the user's language.
+std::string captionOf(AudioFormat format);
 // The format a file name's extension asks for, in either letter case; nullopt for any other.
 std::optional<AudioFormat> audioFormatOfPath(std::string_view path);
 // The song's file name with the format's extension in place of its own (added when it has none).

@@ -1,6 +1,7 @@
 #include "export/ExportAudioCommand.h"
 
 #include "export/SongExport.h"
+#include "i18n/Translate.h"
 #include "list/ListModel.h"
 #include "list/WorkState.h"
 #include "platform/EventYield.h"
@@ -45,13 +46,13 @@ void ExportAudioCommand::ExportAudio_Click() {
     UserDialogs& dialogs = m_context.dialogs;
     const std::vector<SongToExport> songs = selectedSongs(m_context.model);
     if (songs.empty()) {
-        inform(dialogs, "请先在列表中选中要导出为音频的歌曲。");
+        inform(dialogs, i18n::translated(i18n::text("export", "请先在列表中选中要导出为音频的歌曲。")));
         work.Busy = false;
         return;
     }
-    std::string folder = dialogs.chooseFolder("请选择保存音频文件的目录").value_or("");
+    std::string folder = dialogs.chooseFolder(i18n::translated(i18n::text("export", "请选择保存音频文件的目录"))).value_or("");
     if (!folder.empty() && !FolderExists(folder)) {
-        inform(dialogs, "找不到目录：" + displayText(folder));
+        inform(dialogs, i18n::format(i18n::text("export", "找不到目录：%1"), displayText(folder)));
         folder.clear();
     }
     if (!folder.empty()) {
@@ -70,7 +71,8 @@ std::optional<AudioFormat> ExportAudioCommand::chooseFormat() {
     }
     const auto current = static_cast<std::size_t>(std::find(AudioFormats.begin(), AudioFormats.end(), m_lastFormat) -
                                                   AudioFormats.begin());
-    const auto chosen = m_context.dialogs.chooseItem("导出为音频", "音频格式：", captions, current);
+    const auto chosen = m_context.dialogs.chooseItem(i18n::translated(i18n::text("export", "导出为音频")),
+                                                     i18n::translated(i18n::text("export", "音频格式：")), captions, current);
     if (!chosen || *chosen >= AudioFormats.size()) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "export/ExportSummary.h"
 
+#include "i18n/Translate.h"
+
 namespace merovin {
 
 namespace {
@@ -10,15 +12,15 @@ constexpr std::size_t ListedFailures = 10;
 std::string exportSummaryMessage(const ExportSummary& s) {
     std::string text;
     if (s.stopped) {
-        text = "导出已停止，未处理 " + std::to_string(s.notReached) + " 首。\n";
+        text = i18n::format(i18n::text("export", "导出已停止，未处理 %1 首。"), s.notReached) + "\n";
     }
-    text += "已导出 " + std::to_string(s.written) + " 个音频文件，跳过 " + std::to_string(s.skipped) +
-            " 个（目标目录中已有同名文件），失败 " + std::to_string(s.failures.size()) + " 个。";
+    text += i18n::format(i18n::text("export", "已导出 %1 个音频文件，跳过 %2 个（目标目录中已有同名文件），失败 %3 个。"),
+                         s.written, s.skipped, s.failures.size());
     for (std::size_t i = 0; i < s.failures.size() && i < ListedFailures; ++i) {
-        text += "\n" + s.failures[i].name + "：" + s.failures[i].reason;
+        text += "\n" + i18n::format(i18n::text("export", "%1：%2"), s.failures[i].name, s.failures[i].reason);
     }
     if (s.failures.size() > ListedFailures) {
-        text += "\n……另有 " + std::to_string(s.failures.size() - ListedFailures) + " 个失败";
+        text += "\n" + i18n::format(i18n::text("export", "……另有 %1 个失败"), s.failures.size() - ListedFailures);
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "export/SongExport.h"
 #include "fileops/FileSystem.h"
+#include "i18n/Translate.h"
 #include "platform/render/FluidSongRenderer.h"
 
 #include <cstdio>
@@ -20,7 +21,7 @@ int fail(const std::string& out, const std::string& reason) {
 int renderToFile(const std::string& out, const std::string& song) {
     const auto format = audioFormatOfPath(out);
     if (!format) {
-        return fail(out, "不支持的音频格式，请用 .wav、.flac 或 .ogg 作扩展名");
+        return fail(out, i18n::translated(i18n::text("export", "不支持的音频格式，请用 .wav、.flac 或 .ogg 作扩展名")));
     }
     PosixFileSystem fs;
     FluidSongRenderer renderer;
@@ -29,12 +30,12 @@ int renderToFile(const std::string& out, const std::string& song) {
     case ExportOutcome::Written:
         return 0;
     case ExportOutcome::Taken:
-        return fail(out, "文件已存在，不会覆盖");
+        return fail(out, i18n::translated(i18n::text("export", "文件已存在，不会覆盖")));
     case ExportOutcome::Failed:
     case ExportOutcome::Stopped:
         break;
     }
-    return fail(out, song + "：" + result.reason);
+    return fail(out, i18n::format(i18n::text("export", "%1：%2"), song, result.reason));
 }
 
 } // namespace merovin

@@ -1,5 +1,7 @@
 #include "platform/render/SoundFileWriter.h"
 
+#include "i18n/Translate.h"
+
 #include <sndfile.h>
 
 namespace merovin {
@@ -27,7 +29,7 @@ SoundFileWriter::SoundFileWriter(int fd, AudioFormat format, int sampleRate) {
     info.format = sndfileFormat(format);
     m_file = sf_open_fd(fd, SFM_WRITE, &info, SF_FALSE);
     if (!m_file) {
-        m_error = failure("无法创建音频文件");
+        m_error = failure(i18n::text("export", "无法创建音频文件（%1）"));
         return;
     }
     // A sample beyond full scale is clipped rather than wrapped round to the other sign.
@@ -40,8 +42,9 @@ SoundFileWriter::~SoundFileWriter() {
     }
 }
 
-std::string SoundFileWriter::failure(const char* what) const {
-    return std::string(what) + "（" + sf_strerror(m_file) + "）";
+// libsndfile's own words say what went wrong.
+std::string SoundFileWriter::failure(i18n::Text what) const {
+    return i18n::format(what, std::string_view(sf_strerror(m_file)));
 }
 
 bool SoundFileWriter::write(const float* interleaved, int frames) {
@@ -49,7 +52,7 @@ bool SoundFileWriter::write(const float* interleaved, int frames) {
         return false;
     }
     if (sf_writef_float(m_file, interleaved, frames) != frames) {
-        m_error = failure("写入音频文件失败");
+        m_error = failure(i18n::text("export", "写入音频文件失败（%1）"));
         return false;
     }
     return true;
@@ -61,9 +64,10 @@ std::string SoundFileWriter::close() {
     }
     sf_write_sync(m_file);
     const int error = sf_error(m_file);
-    std::string problem = error != SF_ERR_NO_ERROR ? failure("写入音频文件失败") : std::string();
+    std::string problem =
+        error != SF_ERR_NO_ERROR ? failure(i18n::text("export", "写入音频文件失败（%1）")) : std::string();
     if (sf_close(m_file) != 0 && problem.empty()) {
-        problem = "写入音频文件失败";
+        problem = i18n::translated(i18n::text("export", "写入音频文件失败"));
     }
     m_file = nullptr;
     return problem;

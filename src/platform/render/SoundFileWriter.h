@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/AudioFormat.h"
+#include "i18n/Text.h"
 
 #include <string>
 
@@ -25,7 +26,7 @@ public:
     std::string close();
 
 private:
-    std::string failure(const char* what) const;
+    std::string failure(i18n::Text what) const;
 
     sf_private_tag* m_file = nullptr;
     std::string m_error;
