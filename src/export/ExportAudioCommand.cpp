@@ -50,7 +50,8 @@ void ExportAudioCommand::ExportAudio_Click() {
         work.Busy = false;
         return;
     }
-    std::string folder = dialogs.chooseFolder(i18n::translated(i18n::text("export", "请选择保存音频文件的目录"))).value_or("");
+    std::string folder =
+        dialogs.chooseFolder(i18n::translated(i18n::text("export", "请选择保存音频文件的目录"))).value_or("");
     if (!folder.empty() && !FolderExists(folder)) {
         inform(dialogs, i18n::format(i18n::text("export", "找不到目录：%1"), displayText(folder)));
         folder.clear();
@@ -71,8 +72,9 @@ std::optional<AudioFormat> ExportAudioCommand::chooseFormat() {
     }
     const auto current = static_cast<std::size_t>(std::find(AudioFormats.begin(), AudioFormats.end(), m_lastFormat) -
                                                   AudioFormats.begin());
-    const auto chosen = m_context.dialogs.chooseItem(i18n::translated(i18n::text("export", "导出为音频")),
-                                                     i18n::translated(i18n::text("export", "音频格式：")), captions, current);
+    const auto chosen =
+        m_context.dialogs.chooseItem(i18n::translated(i18n::text("export", "导出为音频")),
+                                     i18n::translated(i18n::text("export", "音频格式：")), captions, current);
     if (!chosen || *chosen >= AudioFormats.size()) {
         return std::nullopt;
     }

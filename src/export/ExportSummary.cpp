@@ -14,8 +14,9 @@ std::string exportSummaryMessage(const ExportSummary& s) {
     if (s.stopped) {
         text = i18n::format(i18n::text("export", "导出已停止，未处理 %1 首。"), s.notReached) + "\n";
     }
-    text += i18n::format(i18n::text("export", "已导出 %1 个音频文件，跳过 %2 个（目标目录中已有同名文件），失败 %3 个。"),
-                         s.written, s.skipped, s.failures.size());
+    text +=
+        i18n::format(i18n::text("export", "已导出 %1 个音频文件，跳过 %2 个（目标目录中已有同名文件），失败 %3 个。"),
+                     s.written, s.skipped, s.failures.size());
     for (std::size_t i = 0; i < s.failures.size() && i < ListedFailures; ++i) {
         text += "\n" + i18n::format(i18n::text("export", "%1：%2"), s.failures[i].name, s.failures[i].reason);
     }
