@@ -38,10 +38,10 @@ bool folderExists(const std::string& folder) {
 MainForm::MainForm(FormServices services)
     : player(playerServices(services, work, bridge)), commands(listContext(services), services.programFolder),
       move(listContext(services), fileSystem), playlist(listContext(services), fileSystem),
-      report(listContext(services)), rename(listContext(services)), codes(model, work, services.settingsPath),
-      scanCache(services.scanCacheFile), cacheCommand(listContext(services), scanCache),
-      duplicates(listContext(services), scanCache), tips(services.tipTimer, services.random),
-      m_services(std::move(services)) {
+      exportAudio(listContext(services), fileSystem, services.renderer), report(listContext(services)),
+      rename(listContext(services)), codes(model, work, services.settingsPath), scanCache(services.scanCacheFile),
+      cacheCommand(listContext(services), scanCache), duplicates(listContext(services), scanCache),
+      tips(services.tipTimer, services.random), m_services(std::move(services)) {
     commands.adder.setScanCache(&scanCache);
     setShownEncoding(TextEncoding::Gbk); // until the settings file says otherwise
     bindMenuEntries();
@@ -189,6 +189,7 @@ void MainForm::bindMenuEntries() {
         {"MidiKar", [&add] { add.MidiKar_Click(); }},
         {"FileMove", [this] { move.FileMove_Click(); }},
         {"PlayList", [this] { playlist.PlayList_Click(); }},
+        {"ExportAudio", [this] { exportAudio.ExportAudio_Click(); }},
         {"Close", [this] { Close_Click(); }},
         {"SelectAll", [&edit] { edit.SelectAll_Click(); }},
         {"ScanAll", [&edit] { edit.ScanAll_Click(); }},
@@ -205,6 +206,7 @@ void MainForm::bindMenuEntries() {
         {"Gotowebsite", [this] { Gotowebsite_Click(); }},
         {"PopFileMove", [this] { move.PopFileMove_Click(); }},
         {"PopPlayList", [this] { playlist.PopPlayList_Click(); }},
+        {"PopExportAudio", [this] { exportAudio.ExportAudio_Click(); }},
         {"PopScanSel", [&edit] { edit.ScanSel_Click(); }},
         {"PopOutSel", [&edit] { edit.OutSel_Click(); }},
         {"PopPlay", [this] { player.PopPlay_Click(); }},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cache/ScanCacheHolder.h"
+#include "export/ExportAudioCommand.h"
 #include "fileops/FileSystem.h"
 #include "fileops/MoveCommand.h"
 #include "fileops/PlaylistCommand.h"
@@ -33,6 +34,7 @@ struct FormServices {
     UserDialogs& dialogs;
     EventYield& yield;
     MusicSystem& engine;
+    SongRenderer& renderer; // exports songs to audio files
     PlayerClock& clock;
     TimerSwitch& tipTimer;
     TipPanel::RandomSource random;
@@ -83,6 +85,7 @@ public:
     PosixFileSystem fileSystem;
     MoveCommand move;
     PlaylistCommand playlist;
+    ExportAudioCommand exportAudio;
     ReportCommand report;
     RenameCommand rename;
     CustomCodeCommands codes;

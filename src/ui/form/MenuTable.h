@@ -50,6 +50,7 @@ inline constexpr std::array<MenuEntry, 16> FilesEntries{{
     {"ReNameFile", "将选中文件规范命名....>"},
     {"FileMove", "将选中文件迁移....>"},
     {"PlayList", "将选中文件生成M3U播放列表....>"},
+    {"ExportAudio", "导出为音频....>"},
     {"sp2", "-"},
     {"Close", "关闭>"},
 }};
@@ -81,10 +82,11 @@ inline constexpr std::array<MenuEntry, 2> AboutEntries{{
     {"Gotowebsite", "造访Tessaran>"},
 }};
 
-inline constexpr std::array<MenuEntry, 8> PopEntries{{
+inline constexpr std::array<MenuEntry, 9> PopEntries{{
     {"PopRenameFile", "规范命名....>"},
     {"PopFileMove", "迁移....>"},
     {"PopPlayList", "生成M3U播放列表....>"},
+    {"PopExportAudio", "导出为音频....>"},
     {"sp6", "-"},
     {"PopScanSel", "扫描>"},
     {"PopOutSel", "剔除>"},
