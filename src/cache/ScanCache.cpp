@@ -24,7 +24,7 @@ constexpr const char* CreateTable = "CREATE TABLE scans("
                                     "codes INTEGER NOT NULL, record BLOB NOT NULL,"
                                     "PRIMARY KEY(folder, name)) WITHOUT ROWID";
 constexpr const char* SelectFolder = "SELECT name, device, inode, size, modified_ns, changed_ns, stored_ns,"
-                                     " record_version, codes, record FROM scans WHERE folder = ?1";
+                                     " record_version, codes, record FROM scans WHERE folder = ?1 ORDER BY name";
 constexpr const char* InsertEntry = "INSERT OR REPLACE INTO scans VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
 constexpr const char* DeleteEntry = "DELETE FROM scans WHERE folder = ?1 AND name = ?2";
 // Music fingerprints live beside the scans: they are made only when duplicates are looked for.
@@ -241,8 +241,8 @@ FolderEntries ScanCache::lookupFolder(const std::string& folder) {
         fail(code, "cannot read");
         return {};
     }
-    std::sort(entries.m_entries.begin(), entries.m_entries.end(),
-              [](const StoredScan& a, const StoredScan& b) { return a.name < b.name; });
+    // The rows come sorted: SQLite orders blobs as std::string orders bytes (memcmp, then length),
+    // and takes them in the primary key's order without sorting.
     return entries;
 }
 
@@ -341,7 +341,8 @@ void ScanCache::commitPending() {
             m_db.execute("ROLLBACK");
         }
     }
-    m_pending.clear();
+    // A batch of a second's entries can be tens of megabytes of room: given back, not kept for the next.
+    std::vector<Pending>().swap(m_pending);
     m_lastCommitNs = now();
     if (code != SQLITE_OK) {
         fail(code, "cannot write");

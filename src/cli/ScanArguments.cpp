@@ -55,6 +55,8 @@ std::optional<unsigned> jobCount(const std::string& text) {
     return count >= 1 && count <= 1024 ? std::optional(count) : std::nullopt;
 }
 
+constexpr const char* EncodingChoices = "use gbk, auto, shift-jis, big5, utf-8 or windows-1252";
+
 } // namespace
 
 std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const std::vector<std::string>& args) {
@@ -109,6 +111,14 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
             parsed.cacheFile = *file;
         } else if (missing) {
             return UsageError{"--cache-file needs the path of a cache file"};
+        } else if (const auto name = optionValue(args, i, "--title-encoding", missing)) {
+            const auto encoding = encodingNamed(*name);
+            if (!encoding) {
+                return UsageError{"unknown title encoding '" + *name + "': " + EncodingChoices};
+            }
+            parsed.titleEncoding = *encoding;
+        } else if (missing) {
+            return UsageError{std::string("--title-encoding needs a value: ") + EncodingChoices};
         } else {
             return UsageError{"unknown option '" + arg + "'"};
         }

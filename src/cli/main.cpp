@@ -10,7 +10,8 @@
 #include "cli/ScanArguments.h"
 #include "cli/ScanRun.h"
 #include "cli/ScanSummary.h"
-#include "scan/TextCodec.h"
+#include "text/ShownEncoding.h"
+#include "text/TextCodec.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto& arguments = std::get<merovin::ScanArguments>(parsed);
+    merovin::setShownEncoding(arguments.titleEncoding);
     if (arguments.duplicates) {
         return findDuplicates(arguments);
     }

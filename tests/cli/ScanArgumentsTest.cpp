@@ -71,6 +71,26 @@ TEST(ScanArguments, TakesTheThreadCountEveryWay) {
     }
 }
 
+TEST(ScanArguments, TakesTheTitleEncodingEitherWayGbkByDefault) {
+    EXPECT_EQ(std::get<ScanArguments>(parseScanArguments({"a"})).titleEncoding, TextEncoding::Gbk);
+    const std::vector<std::pair<std::vector<std::string>, TextEncoding>> cases = {
+        {{"--title-encoding", "auto", "a"}, TextEncoding::Auto},
+        {{"a", "--title-encoding=shift-jis"}, TextEncoding::ShiftJis},
+        {{"--title-encoding=big5", "a"}, TextEncoding::Big5},
+        {{"--title-encoding", "UTF-8", "a"}, TextEncoding::Utf8},
+        {{"--title-encoding", "windows-1252", "a"}, TextEncoding::Windows1252},
+        {{"--title-encoding", "big5", "--title-encoding", "gbk", "a"}, TextEncoding::Gbk},
+    };
+    for (const auto& [args, encoding] : cases) {
+        const auto parsed = std::get<ScanArguments>(parseScanArguments(args));
+        EXPECT_EQ(parsed.titleEncoding, encoding) << ::testing::PrintToString(args);
+        EXPECT_EQ(parsed.paths, std::vector<std::string>{"a"});
+    }
+    const auto unknown = std::get<UsageError>(parseScanArguments({"--title-encoding", "euc-kr", "a"}));
+    EXPECT_EQ(unknown.message,
+              "unknown title encoding 'euc-kr': use gbk, auto, shift-jis, big5, utf-8 or windows-1252");
+}
+
 TEST(ScanArguments, RejectsWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -92,6 +112,9 @@ TEST(ScanArguments, RejectsWhatItDoesNotKnow) {
         {"--duplicates"},
         {"--duplicates", "--format", "table", "a"},
         {"--codes", "s.ini", "--duplicates", "a"},
+        {"a", "--title-encoding"},
+        {"--title-encoding=", "a"},
+        {"--title-encoding", "sjis", "a"},
     };
     for (const auto& args : cases) {
         EXPECT_TRUE(std::holds_alternative<UsageError>(parseScanArguments(args))) << ::testing::PrintToString(args);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cache/ScanCacheHolder.h"
+#include "export/ExportAudioCommand.h"
 #include "fileops/FileSystem.h"
 #include "fileops/MoveCommand.h"
 #include "fileops/PlaylistCommand.h"
@@ -33,6 +34,7 @@ struct FormServices {
     UserDialogs& dialogs;
     EventYield& yield;
     MusicSystem& engine;
+    SongRenderer& renderer; // exports songs to audio files
     PlayerClock& clock;
     TimerSwitch& tipTimer;
     TipPanel::RandomSource random;
@@ -83,6 +85,7 @@ public:
     PosixFileSystem fileSystem;
     MoveCommand move;
     PlaylistCommand playlist;
+    ExportAudioCommand exportAudio;
     ReportCommand report;
     RenameCommand rename;
     CustomCodeCommands codes;
@@ -98,8 +101,8 @@ private:
     void bindMenuEntries();
     // What every list command shares; the members it names exist before any command is built.
     ListContext listContext(const FormServices& services);
-    bool settingsReadable();
-    void readSettingsFile();
+    bool settingsReadable(const PrivateProfile& profile);
+    void readSettingsFile(const PrivateProfile& profile);
     // A column without a stored width is fitted to its caption and a sample of its content.
     void setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored);
     // The stored port by name (the default stays when it is gone) and the stored sort.

@@ -22,6 +22,7 @@ namespace merovin {
 // local file is opened.
 struct WindowServices {
     MusicSystem& engine;
+    SongRenderer& renderer;
     UserDialogs& dialogs;
     PlayerClock& clock;
     std::string programFolder; // where the default folder starts and falls back to
@@ -90,6 +91,10 @@ public:
     class DuplicatesDialog* duplicatesDialog() const {
         return m_duplicatesDialog;
     }
+    // The progress of an export, shown while one runs.
+    class ExportProgressDialog& exportProgress() {
+        return *m_exportProgress;
+    }
 
     // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs,
     // else the paths handed in meanwhile are added.
@@ -106,7 +111,8 @@ protected:
 private:
     void buildFrames();
     void buildMenus();
-    QMenu* buildMenu(QMenu* menu, const Menu& definition);
+    // choice: the exclusive group of a submenu's option entries; none for a top-level menu.
+    QMenu* buildMenu(QMenu* menu, const Menu& definition, class QActionGroup* choice = nullptr);
     void connectControls();
     void connectTable();
     void connectKeys();
@@ -142,6 +148,7 @@ private:
     class CustomCodesDialog* m_codesDialog = nullptr;
     class CollectionChartDialog* m_chartDialog = nullptr;
     class DuplicatesDialog* m_duplicatesDialog = nullptr;
+    class ExportProgressDialog* m_exportProgress = nullptr;
     int m_depth = 0;
     bool m_closePending = false;
     bool m_unloaded = false;
