@@ -1,6 +1,7 @@
 #include "LoadRun.h"
 
 #include "FakeMusicEngine.h"
+#include "FakeSongRenderer.h"
 #include "platform/CancellingDialogs.h"
 #include "ui/window/MainWindow.h"
 
