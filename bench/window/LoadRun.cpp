@@ -72,8 +72,10 @@ int runLoadChild(int argc, char** argv, const std::string& folder) {
     StillClock clock;
     LoadFigures figures;
     {
+        // The cache the program itself would use: the file the parent named in MEROVIN_CACHE.
         MainWindow window(WindowServices{engine, renderer, dialogs, clock, home, settings,
-                                         [](const std::string&) { return true; }, timeOfDayRandom, std::string()});
+                                         [](const std::string&) { return true; }, timeOfDayRandom, std::string(),
+                                         std::getenv("MEROVIN_CACHE")});
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = processorSeconds();
         window.load();

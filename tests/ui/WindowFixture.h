@@ -33,7 +33,8 @@ inline void writeTitle(ListModel& list, int index, std::string titleBytes) {
     list.writeScan(index, record);
 }
 
-// Records every message box and answers Yes; file dialogs answer as scripted.
+// Records every message box and answers it (Yes unless told otherwise); file dialogs answer as
+// scripted.
 class ScriptedDialogs : public UserDialogs {
 public:
     std::vector<std::string> messages;
@@ -42,7 +43,7 @@ public:
     std::optional<std::size_t> choice;
     Answer messageBox(Icon, Buttons, const std::string&, const std::string& text) override {
         messages.push_back(text);
-        return Answer::Yes;
+        return answer;
     }
     std::optional<OpenFilesResult> openFiles(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
@@ -59,6 +60,7 @@ public:
     DialogFolders lastFolders() const override { return folders; }
     void setLastFolders(const DialogFolders& kept) override { folders = kept; }
     DialogFolders folders;
+    Answer answer = Answer::Yes;
 };
 
 // One QApplication for the whole test program, on the offscreen platform; never destroyed, as Qt

@@ -87,6 +87,10 @@ public:
         return m_chartDialog;
     }
 
+    // The groups of "查找重复歌曲....>" while their dialog is open.
+    class DuplicatesDialog* duplicatesDialog() const {
+        return m_duplicatesDialog;
+    }
     // The progress of an export, shown while one runs.
     class ExportProgressDialog& exportProgress() {
         return *m_exportProgress;
@@ -107,11 +111,14 @@ protected:
 private:
     void buildFrames();
     void buildMenus();
-    QMenu* buildMenu(QMenu* menu, const Menu& definition);
+    // choice: the exclusive group of a submenu's option entries; none for a top-level menu.
+    QMenu* buildMenu(QMenu* menu, const Menu& definition, class QActionGroup* choice = nullptr);
     void connectControls();
     void connectTable();
     void connectKeys();
     void connectSeekBar();
+    // The dialog that shows what the duplicate search found.
+    bool showDuplicates(const DuplicateListing& listing);
     void refreshPlayer();
     void refreshChecks();
     void finishClose();
@@ -140,6 +147,7 @@ private:
     class RenameDialog* m_renameDialog = nullptr;
     class CustomCodesDialog* m_codesDialog = nullptr;
     class CollectionChartDialog* m_chartDialog = nullptr;
+    class DuplicatesDialog* m_duplicatesDialog = nullptr;
     class ExportProgressDialog* m_exportProgress = nullptr;
     int m_depth = 0;
     bool m_closePending = false;
