@@ -4,7 +4,7 @@
 #include "cli/TextEscapes.h"
 #include "pipeline/ParallelScan.h"
 #include "platform/fs/FileExists.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <cstring>
 

@@ -7,8 +7,8 @@
 #include "platform/EventYield.h"
 #include "platform/UserDialogs.h"
 #include "platform/fs/FileExists.h"
-#include "scan/PathText.h"
-#include "scan/TextCodec.h"
+#include "text/PathText.h"
+#include "text/TextCodec.h"
 
 #include <algorithm>
 

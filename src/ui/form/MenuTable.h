@@ -35,7 +35,7 @@ inline constexpr std::array<MenuEntry, 6> TitleEncodingEntries{{
     {"TitleEncodingWindows1252", TextEncodingNames[5].caption, Check::Off},
 }};
 
-inline constexpr std::array<MenuEntry, 16> FilesEntries{{
+inline constexpr std::array<MenuEntry, 17> FilesEntries{{
     {"FolderDefault", "设置默认目录....>"},
     {"FavFolder", "添加常用目录....>"},
     {"Folder1", "添加目录下全部文件....>"},

@@ -1,7 +1,7 @@
 #include "ui/window/DuplicatesDialog.h"
 
-#include "scan/PathText.h"
-#include "scan/TextCodec.h"
+#include "text/PathText.h"
+#include "text/TextCodec.h"
 #include "ui/form/DuplicatesCommand.h"
 
 #include <QHBoxLayout>
