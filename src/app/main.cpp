@@ -6,6 +6,7 @@
 #include "platform/instance/OpenArguments.h"
 #include "platform/qt/OpenLocalFile.h"
 #include "platform/qt/QtUserDialogs.h"
+#include "platform/render/FluidSongRenderer.h"
 #include "platform/settings/SettingsLocation.h"
 #include "platform/settings/ViewSettings.h"
 #include "start/StartGate.h"
@@ -79,8 +80,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     RealMusicSystem engine;
+    FluidSongRenderer renderer;
     SystemPlayerClock clock;
-    MainWindow window(WindowServices{engine, dialogs, clock, startFolder(folder), settingsPath, openLocalFile,
+    MainWindow window(WindowServices{engine, renderer, dialogs, clock, startFolder(folder), settingsPath, openLocalFile,
                                      timeOfDayRandom, data, scanCacheFile(processEnv), language});
     const bool listening = channel.listen([&window](std::vector<std::string> received) {
         bringToFront(window);

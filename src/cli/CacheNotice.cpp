@@ -1,8 +1,7 @@
 #include "cli/CacheNotice.h"
 
 #include "i18n/Translate.h"
-
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace merovin {
 

@@ -1,8 +1,7 @@
 #include "list/CacheProblemText.h"
 
 #include "i18n/Translate.h"
-
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace merovin {
 

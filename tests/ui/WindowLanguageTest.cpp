@@ -18,6 +18,7 @@ protected:
     }
     std::unique_ptr<MainWindow> makeWindowIn(i18n::Language language) {
         return std::make_unique<MainWindow>(WindowServices{engine,
+                                                           renderer,
                                                            dialogs,
                                                            clock,
                                                            home.path(),
@@ -51,6 +52,10 @@ TEST_F(WindowLanguage, SwitchingRetranslatesTheOpenWindowAndIsKept) {
                                                 QStringLiteral("About")}));
     EXPECT_EQ(window->action("ScanAll")->text(), QStringLiteral("Scan All"));
     EXPECT_EQ(window->popMenu().title(), QStringLiteral("Pop-up Menu"));
+    // A submenu's title and its entries, and the choice in it untouched.
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("TitleEncoding"))->title(), QStringLiteral("Title Encoding"));
+    EXPECT_EQ(window->action("TitleEncodingAuto")->text(), QStringLiteral("Detect automatically"));
+    EXPECT_TRUE(window->action("TitleEncodingGbk")->isChecked());
     EXPECT_EQ(window->bottom().PlayStop->toolTip(), QStringLiteral("Stop"));
     EXPECT_EQ(window->bottom().TipChange[1]->text(), QStringLiteral("Next >"));
     EXPECT_EQ(header(*window, 0), QStringLiteral("File"));
@@ -74,6 +79,7 @@ TEST_F(WindowLanguage, BackToChineseRestoresEveryCaption) {
     window->languageAction(i18n::Language::Chinese)->trigger();
     EXPECT_EQ(menuTitles(*window), QString::fromUtf8("文件 编辑 播放 关于").split(QLatin1Char(' ')));
     EXPECT_EQ(window->action("Close")->text(), QString::fromUtf8("关闭>"));
+    EXPECT_EQ(window->action("TitleEncodingGbk")->text(), QString::fromUtf8("GBK（默认）"));
     EXPECT_EQ(window->bottom().PlayStop->toolTip(), QString::fromUtf8("停止"));
     EXPECT_EQ(header(*window, 0), QString::fromUtf8("文件"));
     EXPECT_EQ(window->bottom().SearchBox->text(), QString::fromUtf8("在此输入关键字查询"));

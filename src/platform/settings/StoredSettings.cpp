@@ -3,7 +3,7 @@
 #include "i18n/Translate.h"
 
 #include "fileops/ErrorText.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <string_view>
 

@@ -3,12 +3,14 @@
 #include "i18n/Translate.h"
 #include "platform/translation/ProgramTranslation.h"
 #include "player/ProgressCaption.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
 #include "ui/window/ChineseFont.h"
 #include "ui/window/CollectionChartDialog.h"
 #include "ui/window/CustomCodesDialog.h"
+#include "ui/window/DuplicatesDialog.h"
+#include "ui/window/ExportProgressDialog.h"
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
 
@@ -67,9 +69,9 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     m_tipTimer.setInterval(65535);
     m_musicTimer.setInterval(128);
     m_form = std::make_unique<MainForm>(
-        FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock, m_tipSwitch, m_services.random,
-                     m_services.programFolder, m_services.settingsPath, [this] { showPlaced(); }, [this] { close(); },
-                     m_services.openLocalFile,
+        FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.renderer, m_services.clock, m_tipSwitch,
+                     m_services.random, m_services.programFolder, m_services.settingsPath, [this] { showPlaced(); },
+                     [this] { close(); }, m_services.openLocalFile,
                      [this](std::string_view text) { return m_table->fontMetrics().horizontalAdvance(qt(text)); },
                      m_services.dataFolder, m_services.scanCacheFile});
     m_form->language = m_language.current();
@@ -82,6 +84,10 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     connectTable();
     connectKeys();
     connectSeekBar();
+    m_form->duplicates.setShowGroups([this](const DuplicateListing& listing) { return showDuplicates(listing); });
+    // Stop ends the export between two pieces of a song, as the Stop button ends any long command.
+    m_exportProgress = new ExportProgressDialog([this] { m_form->work.Busy = false; }, this);
+    m_form->exportAudio.setProgressChanged([this] { m_exportProgress->showProgress(m_form->exportAudio.progress()); });
     m_form->commands.adder.setCountersChanged([this] {
         m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
         m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
@@ -172,30 +178,46 @@ void MainWindow::retranslate() {
     for (const Menu& menu : MenuBar) {
         auto* shown = menuBar()->findChild<QMenu*>(qt(menu.name));
         shown->setTitle(qt(menu.caption));
-        for (const MenuEntry& entry : menu.entries)
-            if (QAction* a = action(std::string(entry.name)))
-                a->setText(qt(entry.caption));
+        retranslateEntries(menu.entries);
     }
     m_popMenu->setTitle(qt(PopMenu.caption));
-    for (const MenuEntry& entry : PopMenu.entries)
-        if (QAction* a = action(std::string(entry.name)))
-            a->setText(qt(entry.caption));
+    retranslateEntries(PopMenu.entries);
     m_bottom->retranslate();
     m_tableModel->retranslate();
     m_form->retranslate();
     refresh();
 }
 
-QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition) {
+void MainWindow::retranslateEntries(std::span<const MenuEntry> entries) {
+    for (const MenuEntry& entry : entries) {
+        if (!entry.submenu.empty()) {
+            findChild<QMenu*>(qt(entry.name))->setTitle(qt(entry.caption));
+            retranslateEntries(entry.submenu);
+        } else if (QAction* a = action(std::string(entry.name))) {
+            a->setText(qt(entry.caption));
+        }
+    }
+}
+
+QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition, QActionGroup* choice) {
     for (const MenuEntry& entry : definition.entries) {
         if (merovin::isSeparator(entry)) {
             menu->addSeparator()->setObjectName(qt(entry.name));
+            continue;
+        }
+        if (!entry.submenu.empty()) {
+            QMenu* submenu = menu->addMenu(qt(entry.caption));
+            submenu->setObjectName(qt(entry.name));
+            submenu->menuAction()->setObjectName(qt(entry.name));
+            buildMenu(submenu, Menu{entry.name, entry.caption, entry.submenu}, new QActionGroup(submenu));
             continue;
         }
         QAction* action = menu->addAction(qt(entry.caption));
         action->setObjectName(qt(entry.name));
         action->setCheckable(entry.check != Check::None);
         action->setChecked(entry.check == Check::On);
+        if (choice && entry.check != Check::None)
+            choice->addAction(action);
         const std::string name(entry.name);
         if (name == "FavFolder")
             connect(action, &QAction::triggered, this, &MainWindow::FavFolder_Click);
@@ -249,6 +271,15 @@ void MainWindow::CollectionChart_Click() {
     m_chartDialog = &dialog;
     dialog.exec();
     m_chartDialog = nullptr;
+}
+
+bool MainWindow::showDuplicates(const DuplicateListing& listing) {
+    refresh();
+    DuplicatesDialog dialog(listing, this);
+    m_duplicatesDialog = &dialog;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_duplicatesDialog = nullptr;
+    return accepted;
 }
 
 QAction* MainWindow::action(const std::string& name) const {
