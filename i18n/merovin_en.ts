@@ -622,7 +622,7 @@ Rescan every file in the list so that its title matches the file?</translation>
     </message>
     <message>
         <source>每组的第一首按列表顺序保留；选中其余的文件后，可以用“剔除所选”、“将选中文件迁移”或“将选中文件规范命名”处理它们。</source>
-        <translation>The first file of each group in list order is kept; once the others are selected, remove, move or rename them with “Remove selected”, “Move selected files” or “Rename selected files”.</translation>
+        <translation>The first file of each group in list order is kept; once the others are selected, remove, move or rename them with “Remove Selected”, “Move Selected Files” or “Rename Selected Files”.</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -1188,7 +1188,7 @@ Other text is kept as written. The extension stays; characters a file name canno
     </message>
     <message>
         <source>%1 个文件不是 MIDI 乐曲，%2 个文件无法读取，未参加比较。</source>
-        <translation>Not compared: %1 files that hold no MIDI song, %2 files that could not be read.</translation>
+        <translation>Not compared: not a MIDI song: %1; could not be read: %2.</translation>
     </message>
     <message>
         <source>查找重复歌曲已停止，比较了 %1 个文件。</source>
