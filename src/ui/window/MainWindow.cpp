@@ -1,6 +1,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "player/ProgressCaption.h"
+#include "player/SoundFontTexts.h"
 #include "scan/TextCodec.h"
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
@@ -332,7 +333,7 @@ void MainWindow::refreshPlayer() {
     }
     if (b.MusicPort->currentIndex() != v.musicPortSelected)
         b.MusicPort->setCurrentIndex(v.musicPortSelected);
-    b.MusicPort->setToolTip(qt(v.musicPortTooltip));
+    b.MusicPort->setToolTip(qt(portToolTip(v.musicPortTooltip, v.musicPortSoundFonts)));
     if (v.musicTimerOn != m_musicTimer.isActive())
         v.musicTimerOn ? m_musicTimer.start() : m_musicTimer.stop();
     b.MusicName->setText(qt(displayText(v.musicNameCaption)));
