@@ -37,8 +37,9 @@ MainForm::MainForm(FormServices services)
     : player(playerServices(services, work, bridge)), commands(listContext(services), services.programFolder),
       move(listContext(services), fileSystem), playlist(listContext(services), fileSystem),
       report(listContext(services)), rename(listContext(services)), codes(model, work, services.settingsPath),
-      scanCache(services.scanCacheFile), cacheCommand(listContext(services), scanCache),
-      tips(services.tipTimer, services.random), m_services(std::move(services)) {
+      soundFonts(player, services.dialogs, work, services.settingsPath), scanCache(services.scanCacheFile),
+      cacheCommand(listContext(services), scanCache), tips(services.tipTimer, services.random),
+      m_services(std::move(services)) {
     commands.adder.setScanCache(&scanCache);
     bindMenuEntries();
 }
@@ -77,6 +78,7 @@ void MainForm::readSettingsFile() {
     const PrivateProfile profile(m_services.settingsPath);
     for (CustomCode& code : readProfileCodes(profile))
         model.addCustomCode(std::move(code));
+    soundFonts.read(profile);
     setColumnWidths(readColumnWidths(profile, static_cast<std::size_t>(model.columnCount())));
     commands.add.DefaultFolder = readDefaultFolder(profile, m_services.programFolder, folderExists);
     EnsureTrailingSeparator(commands.add.DefaultFolder);

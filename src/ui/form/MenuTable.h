@@ -53,10 +53,12 @@ inline constexpr std::array<MenuEntry, 12> EditEntries{{
     {"AddCode", "添加自定义系统码....>"},
 }};
 
-inline constexpr std::array<MenuEntry, 3> PlayerEntries{{
+inline constexpr std::array<MenuEntry, 5> PlayerEntries{{
     {"PlayAll", "播放全部>"},
     {"PlayRoll", "循环播放", Check::On},
     {"PlayRandom", "乱序播放", Check::On},
+    {"sp8", "-"},
+    {"SoundFonts", "音色库....>"},
 }};
 
 inline constexpr std::array<MenuEntry, 2> AboutEntries{{

@@ -10,6 +10,7 @@
 #include "ui/window/CustomCodesDialog.h"
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
+#include "ui/window/SoundFontsDialog.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -141,6 +142,8 @@ QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition) {
             connect(action, &QAction::triggered, this, &MainWindow::AddCode_Click);
         else if (name == "CollectionChart")
             connect(action, &QAction::triggered, this, &MainWindow::CollectionChart_Click);
+        else if (name == "SoundFonts")
+            connect(action, &QAction::triggered, this, &MainWindow::SoundFonts_Click);
         else if (name == "ReNameFile" || name == "PopRenameFile")
             connect(action, &QAction::triggered, this, &MainWindow::ReNameFile_Click);
         else
@@ -187,6 +190,18 @@ void MainWindow::CollectionChart_Click() {
     m_chartDialog = &dialog;
     dialog.exec();
     m_chartDialog = nullptr;
+}
+
+// Not while a long command runs: taking the choice may set the engine up again.
+void MainWindow::SoundFonts_Click() {
+    if (m_form->work.Busy)
+        return;
+    SoundFontsDialog dialog(m_form->soundFonts, m_services.dialogs, this);
+    m_soundFontsDialog = &dialog;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_soundFontsDialog = nullptr;
+    if (accepted)
+        run([this, chosen = dialog.chosen()] { m_form->soundFonts.apply(chosen); });
 }
 
 QAction* MainWindow::action(const std::string& name) const {
