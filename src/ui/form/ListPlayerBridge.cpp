@@ -2,17 +2,11 @@
 
 #include "scan/SystemCodes.h"
 
-#include <algorithm>
-
 namespace merovin {
 
 namespace {
 const int TimeSlot = slotOf("time");
 
-constexpr std::size_t codeNamed(std::string_view key) {
-    return static_cast<std::size_t>(std::find(SystemCodeKeys.begin(), SystemCodeKeys.end(), key) -
-                                    SystemCodeKeys.begin());
-}
 } // namespace
 
 std::int32_t ListPlayerBridge::selectedRow() const {
@@ -62,7 +56,7 @@ SongStandard ListPlayerBridge::standardOf(const std::string& key) const {
     if (index == 0)
         return SongStandard::General;
     const ListRow& row = m_model.row(index);
-    return songStandard(row.found(codeNamed("gs")), row.found(codeNamed("xg")));
+    return songStandard(row.found(systemCodeIndex("gs")), row.found(systemCodeIndex("xg")));
 }
 
 } // namespace merovin
