@@ -17,8 +17,8 @@ std::string soundFontFailureMessage(const SoundFontFailure& failure, const Displ
     return "无法载入音色库（文件不存在、无法读取或不是 SF2/SF3 音色库）：\n" + display(failure.path) + "\n" + instead;
 }
 
-std::string portToolTip(const std::string& port, const std::string& soundFonts) {
-    return soundFonts.empty() ? port : port + "\n" + soundFonts;
+std::string withSoundFonts(const std::string& toolTip, const std::string& soundFonts) {
+    return soundFonts.empty() ? toolTip : toolTip + "\n" + soundFonts;
 }
 
 } // namespace merovin

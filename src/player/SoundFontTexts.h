@@ -17,7 +17,8 @@ std::string soundFontsCaption(const std::vector<std::string>& loaded, const Disp
 // What the user is told once when a chosen SoundFont cannot be loaded.
 std::string soundFontFailureMessage(const SoundFontFailure& failure, const DisplayText& display);
 
-// The port box's tooltip: the port's name and, on the default output, its SoundFonts.
-std::string portToolTip(const std::string& port, const std::string& soundFonts);
+// A tooltip (the port's name, the song's path) with the SoundFonts' lines below it. The port box
+// is disabled while a song plays and shows no tooltip then, so the song's name carries them too.
+std::string withSoundFonts(const std::string& toolTip, const std::string& soundFonts);
 
 } // namespace merovin

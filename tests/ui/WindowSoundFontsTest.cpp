@@ -61,6 +61,8 @@ TEST_F(WindowSoundFonts, AMissingStoredFileIsNamedOnceAndTheDefaultPlaysInstead)
     window->form().player.MusicTable_DblClick();
     EXPECT_TRUE(window->form().player.view().musicTimerOn);
     EXPECT_EQ(dialogs.messages.size(), 1U) << "not again for the song";
+    EXPECT_EQ(window->bottom().MusicName->toolTip().toStdString(), songPath + "\n音色库：" + DefaultGeneralSoundFont)
+        << "the port box is disabled while the song plays; the song's name says it";
     window->close();
     EXPECT_NE(readBytes(settingsPath()).find("General=" + gone), std::string::npos)
         << "the user's choice is kept for when the file is back";

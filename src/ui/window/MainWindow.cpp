@@ -46,6 +46,12 @@ QFrame* blueFrame(QWidget* parent) {
     return frame;
 }
 
+// Set on every refresh, an unchanged tooltip would be taken down while the user reads it.
+void setToolTipOnChange(QWidget& widget, const QString& text) {
+    if (widget.toolTip() != text)
+        widget.setToolTip(text);
+}
+
 WindowState stateOf(Qt::WindowStates states) {
     if (states & Qt::WindowMinimized)
         return WindowState::Minimised;
@@ -348,11 +354,12 @@ void MainWindow::refreshPlayer() {
     }
     if (b.MusicPort->currentIndex() != v.musicPortSelected)
         b.MusicPort->setCurrentIndex(v.musicPortSelected);
-    b.MusicPort->setToolTip(qt(portToolTip(v.musicPortTooltip, v.musicPortSoundFonts)));
+    setToolTipOnChange(*b.MusicPort, qt(withSoundFonts(v.musicPortTooltip, v.musicPortSoundFonts)));
     if (v.musicTimerOn != m_musicTimer.isActive())
         v.musicTimerOn ? m_musicTimer.start() : m_musicTimer.stop();
     b.MusicName->setText(qt(displayText(v.musicNameCaption)));
-    b.MusicName->setToolTip(qt(displayText(v.musicNameTooltip)));
+    const std::string songPath = displayText(v.musicNameTooltip);
+    setToolTipOnChange(*b.MusicName, qt(songPath.empty() ? songPath : withSoundFonts(songPath, v.musicPortSoundFonts)));
     b.TimePass->setText(qt(progressCaption(v)));
     b.TimeEnd->setText(qt(v.timeEnd));
     b.MusicSpeed->setText(qt(v.musicSpeed));

@@ -61,6 +61,7 @@ SoundFontsDialog::SoundFontsDialog(const SoundFontCommands& commands, UserDialog
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     m_ok = new QPushButton(QString::fromUtf8("确定"), this);
+    m_ok->setDefault(true);
     auto* cancel = new QPushButton(QString::fromUtf8("取消"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
