@@ -30,3 +30,22 @@ function(merovin_add_test name)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
     endif()
 endfunction()
+
+# Copies the compiled translations into translations/ beside a program built in the build folder,
+# where it finds them as an installed program finds them under the install prefix. Copied again
+# whenever a translation changes, even when the program is not relinked.
+function(merovin_copy_translations target)
+    get_property(qm_files GLOBAL PROPERTY MEROVIN_QM_FILES)
+    get_target_property(folder ${target} BINARY_DIR)
+    set(copies)
+    foreach(qm IN LISTS qm_files)
+        get_filename_component(name ${qm} NAME)
+        add_custom_command(OUTPUT ${folder}/translations/${name}
+            COMMAND ${CMAKE_COMMAND} -E copy ${qm} ${folder}/translations/${name}
+            DEPENDS ${qm})
+        list(APPEND copies ${folder}/translations/${name})
+    endforeach()
+    add_custom_target(${target}_translation_copies DEPENDS ${copies})
+    add_dependencies(${target}_translation_copies merovin_translations)
+    add_dependencies(${target} ${target}_translation_copies)
+endfunction()

@@ -3,8 +3,8 @@
 // of the built-in results.
 #include "codes/CodePatternParser.h"
 #include "scan/ScanBuffer.h"
-#include "scan/TextCodec.h"
-#include "scan/TitleText.h"
+#include "text/TextCodec.h"
+#include "text/TitleText.h"
 
 #include <cstdlib>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "cli/CacheNotice.h"
 
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace merovin {
 

@@ -1,6 +1,6 @@
 #include "cli/DisplayWidth.h"
 
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <array>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "cli/ListCells.h"
 
-#include "scan/PathText.h"
 #include "scan/SystemCodes.h"
-#include "scan/TextCodec.h"
-#include "scan/TitleText.h"
+#include "text/PathText.h"
+#include "text/TextCodec.h"
+#include "text/TitleText.h"
 
 namespace merovin {
 

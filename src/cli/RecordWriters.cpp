@@ -3,10 +3,10 @@
 #include "cli/DisplayWidth.h"
 #include "cli/ListCells.h"
 #include "cli/TextEscapes.h"
-#include "scan/PathText.h"
 #include "scan/SystemCodes.h"
-#include "scan/TextCodec.h"
-#include "scan/TitleText.h"
+#include "text/PathText.h"
+#include "text/TextCodec.h"
+#include "text/TitleText.h"
 
 #include <vector>
 

@@ -55,11 +55,14 @@ std::optional<unsigned> jobCount(const std::string& text) {
     return count >= 1 && count <= 1024 ? std::optional(count) : std::nullopt;
 }
 
+constexpr const char* EncodingChoices = "use gbk, auto, shift-jis, big5, utf-8 or windows-1252";
+
 } // namespace
 
 std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const std::vector<std::string>& args) {
     ScanArguments parsed;
     bool optionsEnded = false;
+    bool formatGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const auto& arg = args[i];
         bool missing = false;
@@ -87,6 +90,7 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
                 return UsageError{"unknown format '" + *value + "': use table, csv or jsonl"};
             }
             parsed.format = *format;
+            formatGiven = true;
         } else if (missing) {
             return UsageError{"--format needs a value: table, csv or jsonl"};
         } else if (const auto file = optionValue(args, i, "--codes", missing)) {
@@ -96,6 +100,8 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
             parsed.codesFile = *file;
         } else if (missing) {
             return UsageError{"--codes needs the path of a settings file"};
+        } else if (arg == "--duplicates") {
+            parsed.duplicates = true;
         } else if (arg == "--cache") {
             parsed.windowCache = true;
         } else if (const auto file = optionValue(args, i, "--cache-file", missing)) {
@@ -105,12 +111,23 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
             parsed.cacheFile = *file;
         } else if (missing) {
             return UsageError{"--cache-file needs the path of a cache file"};
+        } else if (const auto name = optionValue(args, i, "--title-encoding", missing)) {
+            const auto encoding = encodingNamed(*name);
+            if (!encoding) {
+                return UsageError{"unknown title encoding '" + *name + "': " + EncodingChoices};
+            }
+            parsed.titleEncoding = *encoding;
+        } else if (missing) {
+            return UsageError{std::string("--title-encoding needs a value: ") + EncodingChoices};
         } else {
             return UsageError{"unknown option '" + arg + "'"};
         }
     }
     if (parsed.windowCache && parsed.cacheFile) {
         return UsageError{"--cache and --cache-file name two caches: give one"};
+    }
+    if (parsed.duplicates && (formatGiven || parsed.codesFile)) {
+        return UsageError{"--duplicates writes JSON lines of groups: --format and --codes do not apply"};
     }
     if (parsed.paths.empty()) {
         return UsageError{"no PATH given"};

@@ -3,7 +3,7 @@
 #include "pipeline/ParallelScan.h"
 #include "pipeline/WorkerCount.h"
 #include "platform/fs/FileExists.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "cli/TextEscapes.h"
 
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <cstdio>
 

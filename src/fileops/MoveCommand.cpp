@@ -5,7 +5,7 @@
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
 #include "platform/fs/FileExists.h"
-#include "scan/PathText.h"
+#include "text/PathText.h"
 
 namespace merovin {
 

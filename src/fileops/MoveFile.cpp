@@ -3,7 +3,7 @@
 #include "fileops/FileSystem.h"
 #include "fileops/TemporaryFile.h"
 
-#include "scan/PathText.h"
+#include "text/PathText.h"
 
 #include <cerrno>
 #include <filesystem>

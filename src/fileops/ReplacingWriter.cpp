@@ -3,7 +3,7 @@
 #include "fileops/ErrorText.h"
 #include "fileops/FileSystem.h"
 #include "fileops/TemporaryFile.h"
-#include "scan/PathText.h"
+#include "text/PathText.h"
 
 #include <cerrno>
 

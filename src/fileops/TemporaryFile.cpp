@@ -2,7 +2,7 @@
 
 #include "fileops/FileSystem.h"
 #include "fileops/StaleTemporaries.h"
-#include "scan/PathText.h"
+#include "text/PathText.h"
 
 #include <unistd.h>
 

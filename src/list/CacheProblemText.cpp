@@ -1,6 +1,6 @@
 #include "list/CacheProblemText.h"
 
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace merovin {
 

@@ -6,7 +6,7 @@
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
 #include "platform/fs/FileExists.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <algorithm>
 #include <utility>

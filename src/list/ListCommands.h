@@ -8,6 +8,7 @@
 #include "list/OpenCommand.h"
 #include "list/SearchCommands.h"
 #include "list/SortCommand.h"
+#include "list/TitleEncodingCommand.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ namespace merovin {
 struct ListCommands {
     ListCommands(ListContext context, std::string programFolder)
         : adder(context, options), add(context, adder, options, std::move(programFolder)), open(context, adder),
-          edit(context, adder), sort(context), search(context) {}
+          edit(context, adder), sort(context), search(context), titleEncoding(context, edit) {}
 
     AddOptions options;
     FileAdder adder;
@@ -26,6 +27,7 @@ struct ListCommands {
     EditCommands edit;
     SortCommand sort;
     SearchCommands search;
+    TitleEncodingCommand titleEncoding;
 };
 
 } // namespace merovin

@@ -4,8 +4,8 @@
 #include "list/TextFold.h"
 #include "scan/ScanRecord.h"
 #include "scan/SystemCodes.h"
-#include "scan/TextCodec.h"
-#include "scan/TitleText.h"
+#include "text/TextCodec.h"
+#include "text/TitleText.h"
 
 #include <algorithm>
 #include <utility>
@@ -246,6 +246,13 @@ const std::string& ListModel::foldedKey(int index) const {
         buildFolded(target);
     }
     return target.m_folded->key;
+}
+
+void ListModel::textsReread() {
+    for (auto& each : m_rows) {
+        each->m_folded.reset();
+    }
+    notify([](ListObserver& o) { o.textsChanged(); });
 }
 
 void ListModel::setCaption(int column, std::string caption) {

@@ -65,6 +65,10 @@ public:
     const std::string& foldedTitle(int index) const;
     const std::string& foldedKey(int index) const;
 
+    // After the encoding of titles and names changed: the folded texts are made again when next
+    // asked, and observers hear that every text may read differently.
+    void textsReread();
+
     // 18 built-in columns plus one per custom code.
     int columnCount() const { return static_cast<int>(m_columns.size()); }
     const Column& column(int index) const { return m_columns[static_cast<std::size_t>(index - 1)]; }

@@ -20,6 +20,8 @@ public:
     // The same rows in another order (sorting).
     virtual void aboutToReorder() {}
     virtual void reordered() {}
+    // Every title, name and folder may read differently (another encoding was chosen).
+    virtual void textsChanged() {}
     // Caption or width of one column (1-based index).
     virtual void columnChanged(int /*column*/) {}
     // The position that carries the row band; 0 for none.

@@ -1,8 +1,8 @@
 #include "list/ListRow.h"
 
-#include "scan/PathText.h"
 #include "scan/SystemCodes.h"
-#include "scan/TitleText.h"
+#include "text/PathText.h"
+#include "text/TitleText.h"
 
 namespace merovin {
 

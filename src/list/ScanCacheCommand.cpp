@@ -3,7 +3,7 @@
 #include "cache/ScanCacheHolder.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace merovin {
 

@@ -4,8 +4,8 @@
 #include "list/TextFold.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
-#include "scan/PathText.h"
-#include "scan/TextCodec.h"
+#include "text/PathText.h"
+#include "text/TextCodec.h"
 
 namespace merovin {
 

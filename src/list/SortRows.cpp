@@ -3,7 +3,7 @@
 #include "list/CellValue.h"
 #include "list/ListModel.h"
 #include "list/TextOrder.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <algorithm>
 #include <numeric>

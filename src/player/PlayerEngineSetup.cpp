@@ -1,13 +1,14 @@
 #include "player/Player.h"
 #include "player/SoundFontTexts.h"
 
+#include "player/PlaybackVolume.h"
+
 #include <utility>
 
 namespace merovin {
 
 namespace {
 constexpr std::int32_t ChannelGroups = 1024;
-constexpr std::int32_t MasterVolume = -128;
 } // namespace
 
 Player::Player(PlayerServices services) : m_services(std::move(services)), m_order(m_services.list, m_services.random) {
@@ -54,7 +55,7 @@ void Player::setUpEngine(bool skipPortList, SongStandard standard) {
         performance.useSoundFonts(soundFontStack(m_soundFonts, standard));
         performance.selectPort(valid ? selected : 0, ChannelGroups);
         performance.setAutomaticInstrumentDownload(true);
-        performance.setMasterVolume(MasterVolume);
+        performance.setMasterVolume(PlaybackMasterVolume);
     });
     showSoundFonts(m_engine.MusicPerformance->soundFonts());
 }

@@ -2,7 +2,7 @@
 
 #include "report/CsvReport.h"
 #include "report/HtmlReport.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <algorithm>
 

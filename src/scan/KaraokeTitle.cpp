@@ -1,6 +1,6 @@
 #include "scan/KaraokeTitle.h"
 
-#include "scan/TitleText.h"
+#include "text/PathText.h"
 
 #include <cstring>
 
@@ -36,7 +36,8 @@ std::optional<std::string> karaokeTitleBytes(const unsigned char* data, std::siz
         return std::nullopt;
     }
     std::string bytes(reinterpret_cast<const char*>(data + at + 5), textLength - 2);
-    if (titleText(bytes).empty()) {
+    // Spaces alone make no title in any encoding.
+    if (trimSpaces(bytes).empty()) {
         return std::nullopt;
     }
     return bytes;

@@ -49,6 +49,17 @@ TEST(ScanArguments, NoCacheUnlessOneIsAskedFor) {
     }
 }
 
+TEST(ScanArguments, DuplicatesWalkAsAScanDoes) {
+    EXPECT_FALSE(std::get<ScanArguments>(parseScanArguments({"a"})).duplicates);
+    const auto parsed =
+        std::get<ScanArguments>(parseScanArguments({"--duplicates", "-r", "--only-mid-rmi", "--cache", "a", "b"}));
+    EXPECT_TRUE(parsed.duplicates);
+    EXPECT_TRUE(parsed.recursive);
+    EXPECT_TRUE(parsed.onlyMidRmi);
+    EXPECT_TRUE(parsed.windowCache);
+    EXPECT_EQ(parsed.paths, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(ScanArguments, TakesTheThreadCountEveryWay) {
     EXPECT_EQ(std::get<ScanArguments>(parseScanArguments({"a"})).jobs, 0u);
     const std::vector<std::pair<std::vector<std::string>, unsigned>> cases = {
@@ -58,6 +69,26 @@ TEST(ScanArguments, TakesTheThreadCountEveryWay) {
         EXPECT_EQ(parsed.jobs, jobs) << ::testing::PrintToString(args);
         EXPECT_EQ(parsed.paths, std::vector<std::string>{"a"});
     }
+}
+
+TEST(ScanArguments, TakesTheTitleEncodingEitherWayGbkByDefault) {
+    EXPECT_EQ(std::get<ScanArguments>(parseScanArguments({"a"})).titleEncoding, TextEncoding::Gbk);
+    const std::vector<std::pair<std::vector<std::string>, TextEncoding>> cases = {
+        {{"--title-encoding", "auto", "a"}, TextEncoding::Auto},
+        {{"a", "--title-encoding=shift-jis"}, TextEncoding::ShiftJis},
+        {{"--title-encoding=big5", "a"}, TextEncoding::Big5},
+        {{"--title-encoding", "UTF-8", "a"}, TextEncoding::Utf8},
+        {{"--title-encoding", "windows-1252", "a"}, TextEncoding::Windows1252},
+        {{"--title-encoding", "big5", "--title-encoding", "gbk", "a"}, TextEncoding::Gbk},
+    };
+    for (const auto& [args, encoding] : cases) {
+        const auto parsed = std::get<ScanArguments>(parseScanArguments(args));
+        EXPECT_EQ(parsed.titleEncoding, encoding) << ::testing::PrintToString(args);
+        EXPECT_EQ(parsed.paths, std::vector<std::string>{"a"});
+    }
+    const auto unknown = std::get<UsageError>(parseScanArguments({"--title-encoding", "euc-kr", "a"}));
+    EXPECT_EQ(unknown.message,
+              "unknown title encoding 'euc-kr': use gbk, auto, shift-jis, big5, utf-8 or windows-1252");
 }
 
 TEST(ScanArguments, RejectsWhatItDoesNotKnow) {
@@ -78,6 +109,12 @@ TEST(ScanArguments, RejectsWhatItDoesNotKnow) {
         {"--jobs=1025", "a"},
         {"--jobs", "2x", "a"},
         {"-j", "99999999999999999999", "a"},
+        {"--duplicates"},
+        {"--duplicates", "--format", "table", "a"},
+        {"--codes", "s.ini", "--duplicates", "a"},
+        {"a", "--title-encoding"},
+        {"--title-encoding=", "a"},
+        {"--title-encoding", "sjis", "a"},
     };
     for (const auto& args : cases) {
         EXPECT_TRUE(std::holds_alternative<UsageError>(parseScanArguments(args))) << ::testing::PrintToString(args);

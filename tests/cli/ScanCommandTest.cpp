@@ -107,6 +107,37 @@ TEST_F(ScanCommand, WalksATreeOfTrapsAndLosesNoPath) {
     EXPECT_THAT(result.err, HasSubstr("gm 5, gm2 0"));
 }
 
+TEST_F(ScanCommand, TheTitleEncodingReadsTitlesAndNamesThatAreNotUtf8) {
+    const std::string sakura = "\x82\xB3\x82\xAD\x82\xE7"; // さくら in Shift-JIS
+    m_output.write("songs/\x83\x65\x83\x58\x83\x67.mid", testing::smf("\0\xFF\x03\x06"s + sakura));
+    m_output.write("songs/\xBA\x71\xA6\xB1.mid", testing::smf("\0\xFF\x03\x04\xBA\x71\xA6\xB1"s)); // 歌曲, Big5
+    const auto folder = m_output.path("songs");
+    const struct {
+        const char* encoding;
+        std::vector<std::string> shown, notShown;
+    } cases[] = {
+        {nullptr, {}, {"さくら", "テスト.mid", "歌曲"}},
+        {"gbk", {}, {"さくら", "テスト.mid", "歌曲"}},
+        {"shift-jis", {"さくら", "テスト.mid"}, {"歌曲"}},
+        {"big5", {"歌曲,", "歌曲.mid"}, {"さくら"}},
+        {"auto", {"さくら", "テスト.mid", "歌曲,", "歌曲.mid"}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--format=csv", folder};
+        if (c.encoding) {
+            args.insert(args.begin(), {"--title-encoding", c.encoding});
+        }
+        const auto result = runScanCommand(m_output, args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        for (const auto& text : c.shown) {
+            EXPECT_THAT(result.out, HasSubstr(text)) << (c.encoding ? c.encoding : "default");
+        }
+        for (const auto& text : c.notShown) {
+            EXPECT_THAT(result.out, ::testing::Not(HasSubstr(text))) << (c.encoding ? c.encoding : "default");
+        }
+    }
+}
+
 TEST_F(ScanCommand, MidiAndKarFilesAreScannedUnlessOnlyMidAndRmiAreAsked) {
     const auto gm = testing::smf("\xF0\x05\x7E\x7F\x09\x01\xF7"s);
     m_output.write("songs/a.mid", gm);

@@ -68,6 +68,10 @@ class Receiver {
 public:
     std::mutex mutex;
     std::vector<Received> messages;
+    std::size_t count() {
+        const std::lock_guard lock(mutex);
+        return messages.size();
+    }
     static void onMessage(double delta, std::vector<unsigned char>* message, void* self) {
         auto& receiver = *static_cast<Receiver*>(self);
         const std::lock_guard lock(receiver.mutex);
@@ -114,10 +118,13 @@ TEST(JackPort, ASongPlayedToAJackPortArrivesWholeInOrderAndOnTime) {
     {
         Sequencer sequencer(std::move(opened.output));
         sequencer.play(std::make_shared<const smf::Song>(song), 0, true, 1, 0);
-        for (int i = 0; i < 200 && sequencer.playingRun() != 0; ++i) {
+        // Waits are capped generously: a loaded machine can hold the sequencer and JACK back.
+        for (int i = 0; i < 2000 && sequencer.playingRun() != 0; ++i) {
             std::this_thread::sleep_for(5ms);
         }
-        std::this_thread::sleep_for(100ms);
+        for (int i = 0; i < 1000 && receiver.count() < song.events.size(); ++i) {
+            std::this_thread::sleep_for(5ms);
+        }
     }
     input->closePort();
 

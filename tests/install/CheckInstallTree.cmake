@@ -11,6 +11,7 @@ set(expected
     bin/merovin-scan
     bin/merovin-play
     share/merovin/guide/index.html
+    share/merovin/translations/merovin_en.qm
     share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml
     share/mime/packages/${id}.xml

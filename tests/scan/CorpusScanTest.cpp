@@ -3,7 +3,7 @@
 #include "ReferenceScan.h"
 #include "platform/fs/FolderWalk.h"
 #include "scan/SystemCodes.h"
-#include "scan/TitleText.h"
+#include "text/TitleText.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,7 +3,7 @@
 #include "MidiBytes.h"
 #include "ReferenceScan.h"
 #include "scan/SystemCodes.h"
-#include "scan/TitleText.h"
+#include "text/TitleText.h"
 
 #include <gtest/gtest.h>
 #include <random>

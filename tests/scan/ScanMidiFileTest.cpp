@@ -2,7 +2,7 @@
 
 #include "MidiBytes.h"
 #include "fs/TempTree.h"
-#include "scan/TitleText.h"
+#include "text/TitleText.h"
 
 #include <cerrno>
 #include <fcntl.h>

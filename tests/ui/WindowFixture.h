@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../export/FakeSongRenderer.h"
 #include "../player/FakeMusicEngine.h"
 #include "../settings/TempFolder.h"
 #include "scan/ScanRecord.h"
@@ -32,16 +33,18 @@ inline void writeTitle(ListModel& list, int index, std::string titleBytes) {
     list.writeScan(index, record);
 }
 
-// Records every message box and answers Yes; file dialogs answer as scripted.
+// Records every message box and answers it (Yes unless told otherwise); file dialogs answer as
+// scripted.
 class ScriptedDialogs : public UserDialogs {
 public:
     std::vector<std::string> messages;
     std::optional<std::string> folder;
     std::optional<std::string> savePath;
     std::optional<OpenFilesResult> openResult;
+    std::optional<std::size_t> choice;
     Answer messageBox(Icon, Buttons, const std::string&, const std::string& text) override {
         messages.push_back(text);
-        return Answer::Yes;
+        return answer;
     }
     std::optional<OpenFilesResult> openFiles(const std::string&, const std::string&, const std::string&) override {
         return openResult;
@@ -51,9 +54,14 @@ public:
                                         const std::string&) override {
         return savePath;
     }
+    std::optional<std::size_t> chooseItem(const std::string&, const std::string&, const std::vector<std::string>&,
+                                          std::size_t) override {
+        return choice;
+    }
     DialogFolders lastFolders() const override { return folders; }
     void setLastFolders(const DialogFolders& kept) override { folders = kept; }
     DialogFolders folders;
+    Answer answer = Answer::Yes;
 };
 
 // One QApplication for the whole test program, on the offscreen platform; never destroyed, as Qt
@@ -88,7 +96,8 @@ protected:
     std::string settingsPath() const { return home.file("Quillet.ini"); }
 
     std::unique_ptr<MainWindow> makeWindow(double random = 0.5) {
-        return std::make_unique<MainWindow>(WindowServices{engine, dialogs, clock, home.path(), settingsPath(),
+        return std::make_unique<MainWindow>(WindowServices{engine, renderer, dialogs, clock, home.path(),
+                                                           settingsPath(),
                                                            [this](const std::string& path) {
                                                                opened.push_back(path);
                                                                return launcherFound;
@@ -99,6 +108,7 @@ protected:
     TempFolder home;
     std::string dataFolder = "/opt/merovin/share/merovin";
     FakeMusicSystem engine;
+    FakeSongRenderer renderer;
     ScriptedDialogs dialogs;
     StillClock clock;
     std::vector<std::string> opened;

@@ -50,6 +50,7 @@ TEST_F(WindowTest, FirstRunUsesDesignStatesAndClosingWritesExactlyTheKnownKeys) 
     expected += "\n[View]\nLeft=" + std::to_string(place.x()) + "\nTop=" + std::to_string(place.y()) +
                 "\nWidth=" + std::to_string(place.width()) + "\nHeight=" + std::to_string(place.height()) +
                 "\nMaximised=False\nOutputPort=\nSortColumn=\nSortDescending=False\n";
+    expected += "\n[Text]\nTitleEncoding=gbk\n";
     EXPECT_EQ(readBytes(settingsPath()), expected);
 }
 

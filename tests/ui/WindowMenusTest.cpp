@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QActionGroup>
 #include <QMenuBar>
 #include <QTest>
 
@@ -28,6 +29,12 @@ void expectMenuAsWritten(const QMenu& menu, const Menu& definition) {
             continue;
         }
         EXPECT_EQ(action.text(), qt(entry.caption)) << entry.name;
+        EXPECT_EQ(action.menu() != nullptr, !entry.submenu.empty()) << entry.name;
+        if (action.menu()) {
+            expectMenuAsWritten(*action.menu(), Menu{entry.name, entry.caption, entry.submenu});
+            ASSERT_NE(action.menu()->actions().front()->actionGroup(), nullptr) << entry.name << ": one choice";
+            EXPECT_TRUE(action.menu()->actions().front()->actionGroup()->isExclusive()) << entry.name;
+        }
         EXPECT_EQ(action.isCheckable(), entry.check != Check::None) << entry.name;
         EXPECT_EQ(action.isChecked(), entry.check == Check::On) << entry.name;
     }
@@ -121,10 +128,11 @@ TEST_F(WindowTest, ReportSavesTheListAsShown) {
 
 TEST_F(WindowTest, EveryBoundEntryRunsAHandler) {
     auto window = makeWindow();
-    const char* bound[] = {"FolderDefault", "Folder1",     "Folder2",    "FolderSub",  "File",    "FolderAutoLoad",
-                           "AddScan",       "FileMove",    "PlayList",   "SelectAll",  "ScanAll", "ScanSel",
-                           "OutAll",        "OutSel",      "PlayRoll",   "PlayRandom", "AboutMe", "Gotowebsite",
-                           "PopFileMove",   "PopPlayList", "PopScanSel", "PopOutSel",  "PopPlay"};
+    const char* bound[] = {"FolderDefault",  "Folder1",   "Folder2",     "FolderSub",   "File",
+                           "FolderAutoLoad", "AddScan",   "FileMove",    "PlayList",    "SelectAll",
+                           "ScanAll",        "ScanSel",   "OutAll",      "OutSel",      "PlayRoll",
+                           "PlayRandom",     "AboutMe",   "Gotowebsite", "PopFileMove", "PopPlayList",
+                           "PopScanSel",     "PopOutSel", "PopPlay",     "ExportAudio", "PopExportAudio"};
     for (const char* name : bound)
         EXPECT_TRUE(window->form().runMenuEntry(name)) << name;
     EXPECT_FALSE(window->form().runMenuEntry("sp1"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/PulseAudioWriter.h"
 #include "platform/engine/SourceSlot.h"
 
 #include <fluidsynth.h>
@@ -13,8 +14,9 @@
 
 namespace merovin {
 
-// One FluidSynth audio driver with our callback, open for as long as the default output is kept:
-// each song's synthesizer is handed to it, and while none is, it plays silence.
+// One audio output with our callback, open for as long as the default output is kept: each song's
+// synthesizer is handed to it, and while none is, it plays silence. PulseAudio (and PipeWire
+// through it) is fed by our own writer; other drivers are FluidSynth's.
 class AudioStream : public AudioHost {
 public:
     using DriverSettings = std::vector<std::pair<std::string, std::string>>;
@@ -34,9 +36,13 @@ public:
 private:
     explicit AudioStream(fluid_settings_t* settings);
     static int render(void* self, int frames, int, float*[], int channels, float* out[]);
+    static void renderPulse(void* self, float* left, float* right, int frames);
+    void renderFrames(float* left, float* right, int frames);
+    bool openDriver(const std::string& driver, const DriverSettings& settings);
 
     fluid_settings_t* m_settings;
     fluid_audio_driver_t* m_driver = nullptr;
+    std::unique_ptr<PulseAudioWriter> m_pulse;
     double m_sampleRate = 44100.0;
     SourceSlot m_slot;
     std::atomic<std::int64_t> m_frames{0};

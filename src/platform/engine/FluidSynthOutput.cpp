@@ -1,5 +1,6 @@
 #include "platform/engine/FluidSynthOutput.h"
 
+#include "i18n/Translate.h"
 #include "platform/engine/SharedSoundFont.h"
 
 #include <cmath>
@@ -34,8 +35,10 @@ FluidSynthOutput::FluidSynthOutput(const FluidSynthOptions& options, AudioHost* 
     m_limiter = PeakLimiter(m_sampleRate);
     m_soundFonts.emplace(m_synth, options.soundFonts);
     if (m_soundFonts->empty()) {
-        m_problem = "找不到可用的音色库 " + lastTried(options.soundFonts) +
-                    "（General MIDI 音色库由 fluid-soundfont-gm 软件包提供）";
+        m_problem =
+            i18n::format(i18n::text("platform/engine",
+                                    "找不到可用的音色库 %1（General MIDI 音色库由 fluid-soundfont-gm 软件包提供）"),
+                         lastTried(options.soundFonts));
     }
     if (m_host) {
         m_host->publish(this);

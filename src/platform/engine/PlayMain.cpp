@@ -2,15 +2,18 @@
 // the default output, ticking the progress every 128 ms until the song ends. Without --soundfont
 // the song plays with the program's default SoundFonts, chosen by the marks a scan finds in it.
 // Used by tools/play.sh.
+// merovin-play --render OUT SONG: renders the song into an audio file instead.
 #include "platform/CancellingDialogs.h"
 #include "platform/engine/RealMusicEngine.h"
 #include "platform/engine/SystemPlayerClock.h"
+#include "platform/render/RenderToFile.h"
 #include "player/Player.h"
 #include "scan/ScanMidiFile.h"
 #include "scan/SystemCodes.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -65,9 +68,14 @@ SongStandard standardOfFile(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--render") {
+        return renderToFile(argv[2], argv[3]);
+    }
     const bool chosenFont = argc == 4 && std::string_view(argv[1]) == "--soundfont";
     if (argc != 2 && !chosenFont) {
-        std::fprintf(stderr, "usage: merovin-play [--soundfont SF2] FILE\n");
+        std::fprintf(
+            stderr,
+            "usage: merovin-play [--soundfont SF2] FILE\n       merovin-play --render OUT.{wav,flac,ogg} FILE\n");
         return 2;
     }
     const std::string path = std::filesystem::absolute(argv[argc - 1]).string();

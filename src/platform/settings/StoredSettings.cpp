@@ -1,7 +1,7 @@
 #include "platform/settings/StoredSettings.h"
 
 #include "fileops/ErrorText.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <string_view>
 

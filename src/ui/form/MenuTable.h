@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/TextEncoding.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -8,10 +10,13 @@ namespace merovin {
 
 enum class Check { None, Off, On }; // None: a command, not an option
 
+// An entry with a submenu opens it and runs nothing itself. A submenu's option entries are one
+// choice: exactly one is checked, drawn as radio buttons.
 struct MenuEntry {
     std::string_view name;
     std::string_view caption; // "-" is a separator line
     Check check = Check::None;
+    std::span<const MenuEntry> submenu = {};
 };
 
 struct Menu {
@@ -20,7 +25,17 @@ struct Menu {
     std::span<const MenuEntry> entries;
 };
 
-inline constexpr std::array<MenuEntry, 15> FilesEntries{{
+// In the order of TextEncodingNames.
+inline constexpr std::array<MenuEntry, 6> TitleEncodingEntries{{
+    {"TitleEncodingGbk", TextEncodingNames[0].caption, Check::On},
+    {"TitleEncodingAuto", TextEncodingNames[1].caption, Check::Off},
+    {"TitleEncodingShiftJis", TextEncodingNames[2].caption, Check::Off},
+    {"TitleEncodingBig5", TextEncodingNames[3].caption, Check::Off},
+    {"TitleEncodingUtf8", TextEncodingNames[4].caption, Check::Off},
+    {"TitleEncodingWindows1252", TextEncodingNames[5].caption, Check::Off},
+}};
+
+inline constexpr std::array<MenuEntry, 17> FilesEntries{{
     {"FolderDefault", "设置默认目录....>"},
     {"FavFolder", "添加常用目录....>"},
     {"Folder1", "添加目录下全部文件....>"},
@@ -30,21 +45,24 @@ inline constexpr std::array<MenuEntry, 15> FilesEntries{{
     {"FolderAutoLoad", "启动程序时自动载入默认目录", Check::Off},
     {"AddScan", "添加时不扫描", Check::On},
     {"MidiKar", "包括 .midi/.kar 文件", Check::On},
+    {"TitleEncoding", "标题编码", Check::None, TitleEncodingEntries},
     {"sp1", "-"},
     {"ReNameFile", "将选中文件规范命名....>"},
     {"FileMove", "将选中文件迁移....>"},
     {"PlayList", "将选中文件生成M3U播放列表....>"},
+    {"ExportAudio", "导出为音频....>"},
     {"sp2", "-"},
     {"Close", "关闭>"},
 }};
 
-inline constexpr std::array<MenuEntry, 12> EditEntries{{
+inline constexpr std::array<MenuEntry, 13> EditEntries{{
     {"SelectAll", "选中全部>"},
     {"sp5", "-"},
     {"ScanAll", "扫描全部>"},
     {"ScanSel", "扫描选中>"},
     {"Report", "将扫描结果保存成报表....>"},
     {"CollectionChart", "收藏统计....>"},
+    {"FindDuplicates", "查找重复歌曲....>"},
     {"ClearScanCache", "清除扫描缓存....>"},
     {"sp3", "-"},
     {"OutAll", "清空列表>"},
@@ -66,10 +84,11 @@ inline constexpr std::array<MenuEntry, 2> AboutEntries{{
     {"Gotowebsite", "造访Tessaran>"},
 }};
 
-inline constexpr std::array<MenuEntry, 8> PopEntries{{
+inline constexpr std::array<MenuEntry, 9> PopEntries{{
     {"PopRenameFile", "规范命名....>"},
     {"PopFileMove", "迁移....>"},
     {"PopPlayList", "生成M3U播放列表....>"},
+    {"PopExportAudio", "导出为音频....>"},
     {"sp6", "-"},
     {"PopScanSel", "扫描>"},
     {"PopOutSel", "剔除>"},

@@ -5,7 +5,7 @@
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
 #include "rename/NoReplaceRename.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace merovin {
 

@@ -4,7 +4,7 @@
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
 #include "report/ReportFile.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace merovin {
 

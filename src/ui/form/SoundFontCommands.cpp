@@ -1,10 +1,11 @@
 #include "ui/form/SoundFontCommands.h"
 
+#include "i18n/Translate.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
 #include "platform/settings/PrivateProfile.h"
 #include "player/Player.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <sys/stat.h>
 
@@ -20,15 +21,15 @@ constexpr std::size_t PathRoom = 8192;
 std::string soundFontFileProblem(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
-        return "找不到音色库：\n" + displayText(path);
+        return i18n::format(i18n::text("ui/form", "找不到音色库：\n%1"), displayText(path));
     std::ifstream file;
     if (S_ISREG(status.st_mode))
         file.open(path, std::ios::binary);
     char header[12] = {};
     if (!file || !file.read(header, sizeof header))
-        return "无法读取音色库：\n" + displayText(path);
+        return i18n::format(i18n::text("ui/form", "无法读取音色库：\n%1"), displayText(path));
     if (std::string_view(header, 4) != "RIFF" || std::string_view(header + 8, 4) != "sfbk")
-        return "不是 SF2/SF3 音色库：\n" + displayText(path);
+        return i18n::format(i18n::text("ui/form", "不是 SF2/SF3 音色库：\n%1"), displayText(path));
     return {};
 }
 
@@ -70,8 +71,10 @@ void SoundFontCommands::apply(SoundFontSettings chosen) {
                       changes.set(SoundFontsSection, GsSoundFontKey, chosen.gs) &&
                       changes.set(SoundFontsSection, XgSoundFontKey, chosen.xg);
     if (!held || PrivateProfile(m_settingsPath).write(changes).error != 0)
-        m_dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, "Merovin",
-                             "音色库的选择未能写入设置文件，下次启动时将不再使用：\n" + displayText(m_settingsPath));
+        m_dialogs.messageBox(
+            UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, "Merovin",
+            i18n::format(i18n::text("ui/form", "音色库的选择未能写入设置文件，下次启动时将不再使用：\n%1"),
+                         displayText(m_settingsPath)));
     if (!m_work.Busy && !m_player.engine().MusicSegment)
         m_player.InitMusicEngine(true);
 }

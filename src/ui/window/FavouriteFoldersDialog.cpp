@@ -1,6 +1,6 @@
 #include "ui/window/FavouriteFoldersDialog.h"
 
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

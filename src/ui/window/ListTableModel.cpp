@@ -1,7 +1,7 @@
 #include "ui/window/ListTableModel.h"
 
 #include "platform/qt/FileUrls.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <QColor>
 #include <QMimeData>
@@ -150,6 +150,12 @@ void ListTableModel::aboutToReorder() {
 void ListTableModel::reordered() {
     endResetModel();
     Q_EMIT listSelectionChanged();
+}
+
+void ListTableModel::textsChanged() {
+    if (m_list.count() > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(m_list.count() - 1, m_list.columnCount() - 1));
+    }
 }
 
 void ListTableModel::columnChanged(int column) {

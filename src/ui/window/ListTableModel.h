@@ -49,6 +49,7 @@ private:
     void reset() override;
     void aboutToReorder() override;
     void reordered() override;
+    void textsChanged() override;
     void columnChanged(int column) override;
     void highlightChanged(int row) override;
     void scrollRequested(int index) override;

@@ -2,16 +2,19 @@
 
 #include "player/ProgressCaption.h"
 #include "player/SoundFontTexts.h"
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
 #include "ui/window/ChineseFont.h"
 #include "ui/window/CollectionChartDialog.h"
 #include "ui/window/CustomCodesDialog.h"
+#include "ui/window/DuplicatesDialog.h"
+#include "ui/window/ExportProgressDialog.h"
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
 #include "ui/window/SoundFontsDialog.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -67,9 +70,9 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     m_tipTimer.setInterval(65535);
     m_musicTimer.setInterval(128);
     m_form = std::make_unique<MainForm>(
-        FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock, m_tipSwitch, m_services.random,
-                     m_services.programFolder, m_services.settingsPath, [this] { showPlaced(); }, [this] { close(); },
-                     m_services.openLocalFile,
+        FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.renderer, m_services.clock, m_tipSwitch,
+                     m_services.random, m_services.programFolder, m_services.settingsPath, [this] { showPlaced(); },
+                     [this] { close(); }, m_services.openLocalFile,
                      [this](std::string_view text) { return m_table->fontMetrics().horizontalAdvance(qt(text)); },
                      m_services.dataFolder, m_services.scanCacheFile});
     setWindowTitle(QStringLiteral("Merovin"));
@@ -81,6 +84,10 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     connectTable();
     connectKeys();
     connectSeekBar();
+    m_form->duplicates.setShowGroups([this](const DuplicateListing& listing) { return showDuplicates(listing); });
+    // Stop ends the export between two pieces of a song, as the Stop button ends any long command.
+    m_exportProgress = new ExportProgressDialog([this] { m_form->work.Busy = false; }, this);
+    m_form->exportAudio.setProgressChanged([this] { m_exportProgress->showProgress(m_form->exportAudio.progress()); });
     m_form->commands.adder.setCountersChanged([this] {
         m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
         m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
@@ -131,16 +138,25 @@ void MainWindow::buildMenus() {
     m_popMenu->setObjectName(qt(PopMenu.name));
 }
 
-QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition) {
+QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition, QActionGroup* choice) {
     for (const MenuEntry& entry : definition.entries) {
         if (entry.caption == "-") {
             menu->addSeparator()->setObjectName(qt(entry.name));
+            continue;
+        }
+        if (!entry.submenu.empty()) {
+            QMenu* submenu = menu->addMenu(qt(entry.caption));
+            submenu->setObjectName(qt(entry.name));
+            submenu->menuAction()->setObjectName(qt(entry.name));
+            buildMenu(submenu, Menu{entry.name, entry.caption, entry.submenu}, new QActionGroup(submenu));
             continue;
         }
         QAction* action = menu->addAction(qt(entry.caption));
         action->setObjectName(qt(entry.name));
         action->setCheckable(entry.check != Check::None);
         action->setChecked(entry.check == Check::On);
+        if (choice && entry.check != Check::None)
+            choice->addAction(action);
         const std::string name(entry.name);
         if (name == "FavFolder")
             connect(action, &QAction::triggered, this, &MainWindow::FavFolder_Click);
@@ -208,6 +224,15 @@ void MainWindow::SoundFonts_Click() {
     m_soundFontsDialog = nullptr;
     if (accepted)
         run([this, chosen = dialog.chosen()] { m_form->soundFonts.apply(chosen); });
+}
+
+bool MainWindow::showDuplicates(const DuplicateListing& listing) {
+    refresh();
+    DuplicatesDialog dialog(listing, this);
+    m_duplicatesDialog = &dialog;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_duplicatesDialog = nullptr;
+    return accepted;
 }
 
 QAction* MainWindow::action(const std::string& name) const {

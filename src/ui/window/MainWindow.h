@@ -22,6 +22,7 @@ namespace merovin {
 // local file is opened.
 struct WindowServices {
     MusicSystem& engine;
+    SongRenderer& renderer;
     UserDialogs& dialogs;
     PlayerClock& clock;
     std::string programFolder; // where the default folder starts and falls back to
@@ -92,6 +93,15 @@ public:
         return m_chartDialog;
     }
 
+    // The groups of "查找重复歌曲....>" while their dialog is open.
+    class DuplicatesDialog* duplicatesDialog() const {
+        return m_duplicatesDialog;
+    }
+    // The progress of an export, shown while one runs.
+    class ExportProgressDialog& exportProgress() {
+        return *m_exportProgress;
+    }
+
     // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs,
     // else the paths handed in meanwhile are added.
     void run(const std::function<void()>& handler);
@@ -107,11 +117,14 @@ protected:
 private:
     void buildFrames();
     void buildMenus();
-    QMenu* buildMenu(QMenu* menu, const Menu& definition);
+    // choice: the exclusive group of a submenu's option entries; none for a top-level menu.
+    QMenu* buildMenu(QMenu* menu, const Menu& definition, class QActionGroup* choice = nullptr);
     void connectControls();
     void connectTable();
     void connectKeys();
     void connectSeekBar();
+    // The dialog that shows what the duplicate search found.
+    bool showDuplicates(const DuplicateListing& listing);
     void refreshPlayer();
     void refreshChecks();
     void finishClose();
@@ -141,6 +154,8 @@ private:
     class CustomCodesDialog* m_codesDialog = nullptr;
     class CollectionChartDialog* m_chartDialog = nullptr;
     class SoundFontsDialog* m_soundFontsDialog = nullptr;
+    class DuplicatesDialog* m_duplicatesDialog = nullptr;
+    class ExportProgressDialog* m_exportProgress = nullptr;
     int m_depth = 0;
     bool m_closePending = false;
     bool m_unloaded = false;

@@ -1,8 +1,8 @@
 #include "ui/window/RenameDialog.h"
 
 #include "rename/RenamePattern.h"
-#include "scan/PathText.h"
-#include "scan/TextCodec.h"
+#include "text/PathText.h"
+#include "text/TextCodec.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

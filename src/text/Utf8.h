@@ -6,15 +6,6 @@
 
 namespace merovin {
 
-// GBK (code page 936) to UTF-8 whatever the locale: 0x80 is the euro sign, user-defined codes
-// are private-use characters, and a byte that cannot start a valid character becomes one
-// U+FFFD, decoding going on at the next byte.
-std::string decodeGbk(std::string_view bytes);
-
-// The text shown for a path or name: the bytes themselves when valid UTF-8, else their GBK
-// reading when that needs no replacement, else UTF-8 with one U+FFFD per bad byte.
-std::string displayText(std::string_view bytes);
-
 // Length of the well-formed UTF-8 sequence starting at bytes[i], or 0 when there is none.
 std::size_t utf8SequenceLength(std::string_view bytes, std::size_t i);
 
@@ -23,5 +14,12 @@ char32_t utf8CodePointAt(std::string_view bytes, std::size_t i, std::size_t leng
 
 // True when the bytes are well-formed UTF-8.
 bool isValidUtf8(std::string_view bytes);
+
+// The bytes as UTF-8: well-formed sequences kept, one U+FFFD for each byte of any other; out
+// gains the text and the count of replaced bytes is returned.
+std::size_t decodeUtf8(std::string_view bytes, std::string& out);
+
+// Appends the UTF-8 form of a code point.
+void appendUtf8(std::string& out, char32_t codePoint);
 
 } // namespace merovin

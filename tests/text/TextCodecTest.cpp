@@ -1,4 +1,4 @@
-#include "scan/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -76,6 +76,50 @@ TEST(TextCodec, ValidUtf8RejectsOverlongSurrogatesAndTruncation) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isValidUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(TextCodec, DisplayTextReadsNamesInTheChosenEncoding) {
+    const struct {
+        std::string bytes;
+        TextEncoding encoding;
+        std::string shown;
+    } cases[] = {
+        {"歌曲.mid", TextEncoding::ShiftJis, "歌曲.mid"}, // UTF-8 names stay as they are
+        {"\x82\xB3\x82\xAD\x82\xE7.mid", TextEncoding::ShiftJis, "さくら.mid"},
+        {"\x82\xB3\x82\xAD\x82\xE7.mid", TextEncoding::Auto, "さくら.mid"},
+        {"\xBA\x71\xA6\xB1.mid", TextEncoding::Big5, "歌曲.mid"},
+        {"Caf\xE9.mid", TextEncoding::Windows1252, "Café.mid"},
+        {"Caf\xE9.mid", TextEncoding::Utf8, "Caf\uFFFD.mid"},
+        {"\x80\xA4\xA4.mid", TextEncoding::Big5, "\uFFFD\uFFFD\uFFFD.mid"}, // not clean in Big5: bytes replaced
+        {"\xB8\xE8\xC7\xFA.mid", TextEncoding::Gbk, "歌曲.mid"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(displayText(c.bytes, c.encoding), c.shown) << ::testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(TextCodec, DecodeTextReadsTitlesInEveryEncoding) {
+    const struct {
+        std::string bytes;
+        TextEncoding encoding;
+        std::string text;
+        std::size_t replaced;
+    } cases[] = {
+        {"\xB8\xE8\xC7\xFA", TextEncoding::Gbk, "歌曲", 0},
+        {"\xB8\xE8\xC7\xFA", TextEncoding::Big5, "貉\uF7A7", 0}, // the wrong reading, but a clean one
+        {"\xB8\xE8\xC7\xFA", TextEncoding::Auto, "歌曲", 0},
+        {"\xE6\xAD\x8C\xE6\x9B\xB2", TextEncoding::Utf8, "歌曲", 0},
+        {"\xE6\xAD\x8C\xE6\x9B\xB2", TextEncoding::Auto, "歌曲", 0},
+        {"\xE6\xAD\x8C\xE6\x9B\xB2", TextEncoding::Gbk, "姝屾洸", 0}, // GBK reads UTF-8 as today
+        {"\xFF\xFE", TextEncoding::Utf8, "\uFFFD\uFFFD", 2},
+        {"\x82\xB3\x82\xAD\x82\xE7", TextEncoding::ShiftJis, "さくら", 0},
+        {"Men\xFC", TextEncoding::Windows1252, "Menü", 0},
+    };
+    for (const auto& c : cases) {
+        const DecodedText decoded = decodeText(c.bytes, c.encoding);
+        EXPECT_EQ(decoded.text, c.text) << ::testing::PrintToString(c.bytes) << " as " << keyOf(c.encoding);
+        EXPECT_EQ(decoded.replaced, c.replaced) << ::testing::PrintToString(c.bytes) << " as " << keyOf(c.encoding);
     }
 }
 

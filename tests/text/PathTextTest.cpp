@@ -1,4 +1,4 @@
-#include "scan/PathText.h"
+#include "text/PathText.h"
 
 #include <gtest/gtest.h>
 
