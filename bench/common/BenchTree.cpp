@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace merovin::bench {
 
@@ -42,17 +43,19 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 BenchTreeStats makeBenchTree(const std::string& dir, int files, unsigned seed, BenchFileSizes sizes) {
     const std::filesystem::path root(dir);
     const std::string kind = sizes == BenchFileSizes::Tiny ? "tiny-" : "";
-    const auto marker = root / ("made-" + kind + std::to_string(files) + "-" + std::to_string(seed));
+    // The generation's name changes whenever the files it writes do, so an older tree is made again.
+    const auto marker = root / ("made-v2-" + kind + std::to_string(files) + "-" + std::to_string(seed));
     BenchTreeStats stats{files, 0};
     if (std::ifstream(marker) >> stats.bytes) {
         return stats;
     }
     std::filesystem::remove_all(root);
     BenchRandom random(seed);
+    std::vector<SongPlan> made;
     for (int i = 0; i < files; ++i) {
         const auto folder = folderOf(root, i / FilesPerFolder);
         const auto name = fileName(random, i);
-        const auto bytes = synthesizeMidiFile(random, fileSize(random, sizes));
+        const auto bytes = synthesizeMidiFile(random, fileSize(random, sizes), made);
         std::filesystem::create_directories(folder);
         writeFile(folder / name, bytes);
         if (i % 50 == 0) {

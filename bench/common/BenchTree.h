@@ -16,8 +16,9 @@ enum class BenchFileSizes {
 };
 
 // Writes a deterministic tree of files MIDI-named files (and a few others) under dir, the same
-// for the same files, seed and sizes; reset codes, ASCII and GBK titles, RMID files and broken
-// files mixed in, spread over nested folders. A tree already made with the same arguments is
+// for the same files, seed and sizes; valid songs of several tracks with tempo maps, reset codes,
+// ASCII and GBK titles, RMID files, broken files and songs repeating earlier ones' music (copies,
+// retitled, written another way) mixed in, spread over nested folders. A tree already made with the same arguments is
 // kept as it is.
 BenchTreeStats makeBenchTree(const std::string& dir, int files, unsigned seed,
                              BenchFileSizes sizes = BenchFileSizes::Typical);

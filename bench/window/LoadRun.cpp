@@ -1,6 +1,7 @@
 #include "LoadRun.h"
 
 #include "FakeMusicEngine.h"
+#include "FakeSongRenderer.h"
 #include "platform/CancellingDialogs.h"
 #include "ui/window/MainWindow.h"
 
@@ -66,12 +67,15 @@ int runLoadChild(int argc, char** argv, const std::string& folder) {
     std::ofstream(settings) << "[Settings]\nDefaultFolder=" << folder
                             << "\nAutoLoad=True\nAddNonScan=False\nScanSubFolder=True\n";
     test::FakeMusicSystem engine;
+    test::FakeSongRenderer renderer;
     CancellingDialogs dialogs;
     StillClock clock;
     LoadFigures figures;
     {
-        MainWindow window(WindowServices{engine, dialogs, clock, home, settings,
-                                         [](const std::string&) { return true; }, timeOfDayRandom, std::string()});
+        // The cache the program itself would use: the file the parent named in MEROVIN_CACHE.
+        MainWindow window(WindowServices{engine, renderer, dialogs, clock, home, settings,
+                                         [](const std::string&) { return true; }, timeOfDayRandom, std::string(),
+                                         std::getenv("MEROVIN_CACHE")});
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = processorSeconds();
         window.load();

@@ -5,6 +5,7 @@
 #include "platform/instance/OpenArguments.h"
 #include "platform/qt/OpenLocalFile.h"
 #include "platform/qt/QtUserDialogs.h"
+#include "platform/render/FluidSongRenderer.h"
 #include "platform/settings/SettingsLocation.h"
 #include "start/StartGate.h"
 #include "ui/window/ChineseFont.h"
@@ -75,8 +76,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     RealMusicSystem engine;
+    FluidSongRenderer renderer;
     SystemPlayerClock clock;
-    MainWindow window(WindowServices{engine, dialogs, clock, startFolder(folder), settingsPath, openLocalFile,
+    MainWindow window(WindowServices{engine, renderer, dialogs, clock, startFolder(folder), settingsPath, openLocalFile,
                                      timeOfDayRandom, dataFolder(Kind, folder, MEROVIN_DATA_FROM_BIN),
                                      scanCacheFile(processEnv)});
     const bool listening = channel.listen([&window](std::vector<std::string> received) {

@@ -5,6 +5,7 @@
 #include "scan/ScanRecordBytes.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace merovin {
 
@@ -44,13 +45,13 @@ bool CacheScanStore::match(std::string_view name, const FileStamp& stamp, ScanRe
         return false;
     }
     m_seen[static_cast<std::size_t>(entry - m_entries.all().data())] = true;
-    // Decoded into a copy: a record that fails to decode must leave the caller's as it was.
-    ScanRecord stored;
-    if (!isTrusted(*entry, stamp, m_context) || !decodeScanRecord(entry->record, stored)) {
+    // Decoded into the walker's own record: one that fails to decode must leave the caller's as it
+    // was. The two then trade places, so both keep the room of their strings for the next file.
+    if (!isTrusted(*entry, stamp, m_context) || !decodeScanRecord(entry->record, m_decoded)) {
         return false;
     }
-    stored.Path = std::move(record.Path);
-    record = std::move(stored);
+    m_decoded.Path.swap(record.Path);
+    std::swap(m_decoded, record);
     return true;
 }
 

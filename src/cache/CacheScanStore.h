@@ -4,6 +4,7 @@
 #include "cache/StoredScan.h"
 #include "codes/CodeSignature.h"
 #include "pipeline/ScanStore.h"
+#include "scan/ScanRecord.h"
 
 #include <cstdint>
 #include <deque>
@@ -44,6 +45,7 @@ private:
     std::string m_folder;
     FolderEntries m_entries;
     std::vector<bool> m_seen;
+    ScanRecord m_decoded;
     // Shared between the walker and the consuming thread: folders in walk order with the time each
     // was looked up, until a record of a later folder is stored.
     std::mutex m_mutex;

@@ -14,7 +14,7 @@ namespace merovin {
 namespace {
 
 // Raised whenever the table changes shape; a file of another version is emptied and reshaped.
-constexpr std::int64_t SchemaVersion = 1;
+constexpr std::int64_t SchemaVersion = 2;
 
 constexpr const char* CreateTable = "CREATE TABLE scans("
                                     "folder BLOB NOT NULL, name BLOB NOT NULL,"
@@ -24,28 +24,71 @@ constexpr const char* CreateTable = "CREATE TABLE scans("
                                     "codes INTEGER NOT NULL, record BLOB NOT NULL,"
                                     "PRIMARY KEY(folder, name)) WITHOUT ROWID";
 constexpr const char* SelectFolder = "SELECT name, device, inode, size, modified_ns, changed_ns, stored_ns,"
-                                     " record_version, codes, record FROM scans WHERE folder = ?1";
+                                     " record_version, codes, record FROM scans WHERE folder = ?1 ORDER BY name";
 constexpr const char* InsertEntry = "INSERT OR REPLACE INTO scans VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
 constexpr const char* DeleteEntry = "DELETE FROM scans WHERE folder = ?1 AND name = ?2";
+// Music fingerprints live beside the scans: they are made only when duplicates are looked for.
+constexpr const char* CreatePrints = "CREATE TABLE prints("
+                                     "folder BLOB NOT NULL, name BLOB NOT NULL,"
+                                     "device INTEGER NOT NULL, inode INTEGER NOT NULL, size INTEGER NOT NULL,"
+                                     "modified_ns INTEGER NOT NULL, changed_ns INTEGER NOT NULL,"
+                                     "stored_ns INTEGER NOT NULL, version INTEGER NOT NULL,"
+                                     "music BLOB NOT NULL, digest BLOB NOT NULL,"
+                                     "PRIMARY KEY(folder, name)) WITHOUT ROWID";
+constexpr const char* SelectPrints = "SELECT name, device, inode, size, modified_ns, changed_ns, stored_ns,"
+                                     " version, music, digest FROM prints WHERE folder = ?1";
+constexpr const char* InsertPrint =
+    "INSERT OR REPLACE INTO prints VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+constexpr const char* DeletePrint = "DELETE FROM prints WHERE folder = ?1 AND name = ?2";
 
 // SQLite keeps 64-bit signed integers; unsigned values are stored by their bits.
 std::int64_t asStored(std::uint64_t value) {
     return static_cast<std::int64_t>(value);
 }
 
+// Columns 1 to 5 of a row of either table.
+FileStamp stampFromRow(const SqliteStatement& row) {
+    return FileStamp{.device = static_cast<std::uint64_t>(row.intAt(1)),
+                     .inode = static_cast<std::uint64_t>(row.intAt(2)),
+                     .size = row.intAt(3),
+                     .modifiedNs = row.intAt(4),
+                     .changedNs = row.intAt(5)};
+}
+
+void bindStamp(SqliteStatement& statement, const FileStamp& stamp) {
+    statement.bindInt(3, asStored(stamp.device));
+    statement.bindInt(4, asStored(stamp.inode));
+    statement.bindInt(5, stamp.size);
+    statement.bindInt(6, stamp.modifiedNs);
+    statement.bindInt(7, stamp.changedNs);
+}
+
 StoredScan entryFromRow(const SqliteStatement& row) {
     StoredScan entry;
     entry.name.assign(row.bytesAt(0));
-    entry.stamp = FileStamp{.device = static_cast<std::uint64_t>(row.intAt(1)),
-                            .inode = static_cast<std::uint64_t>(row.intAt(2)),
-                            .size = row.intAt(3),
-                            .modifiedNs = row.intAt(4),
-                            .changedNs = row.intAt(5)};
+    entry.stamp = stampFromRow(row);
     entry.storedNs = row.intAt(6);
     entry.recordVersion = static_cast<std::int32_t>(row.intAt(7));
     entry.codes = static_cast<std::uint64_t>(row.intAt(8));
     entry.record.assign(row.bytesAt(9));
     return entry;
+}
+
+StoredPrint printFromRow(const SqliteStatement& row) {
+    StoredPrint entry;
+    entry.name.assign(row.bytesAt(0));
+    entry.stamp = stampFromRow(row);
+    entry.storedNs = row.intAt(6);
+    entry.version = static_cast<std::int32_t>(row.intAt(7));
+    entry.music.assign(row.bytesAt(8));
+    entry.digest.assign(row.bytesAt(9));
+    return entry;
+}
+
+template <typename Entry> const Entry* findByName(const std::vector<Entry>& entries, std::string_view name) {
+    const auto at = std::lower_bound(entries.begin(), entries.end(), name,
+                                     [](const Entry& entry, std::string_view key) { return entry.name < key; });
+    return at != entries.end() && at->name == name ? &*at : nullptr;
 }
 
 std::string folderOfFile(const std::string& file) {
@@ -64,9 +107,11 @@ std::pair<std::string_view, std::string_view> splitPath(std::string_view path) {
 }
 
 const StoredScan* FolderEntries::find(std::string_view name) const {
-    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), name,
-                                     [](const StoredScan& entry, std::string_view key) { return entry.name < key; });
-    return at != m_entries.end() && at->name == name ? &*at : nullptr;
+    return findByName(m_entries, name);
+}
+
+const StoredPrint* FolderPrints::find(std::string_view name) const {
+    return findByName(m_entries, name);
 }
 
 ScanCache::ScanCache(std::string file, ScanCacheOptions options)
@@ -141,7 +186,13 @@ int ScanCache::createSchema() {
     if (code == SQLITE_OK && version != SchemaVersion) {
         code = m_db.execute("DROP TABLE IF EXISTS scans");
         if (code == SQLITE_OK) {
+            code = m_db.execute("DROP TABLE IF EXISTS prints");
+        }
+        if (code == SQLITE_OK) {
             code = m_db.execute(CreateTable);
+        }
+        if (code == SQLITE_OK) {
+            code = m_db.execute(CreatePrints);
         }
         if (code == SQLITE_OK) {
             code = m_db.execute(("PRAGMA user_version=" + std::to_string(SchemaVersion)).c_str());
@@ -162,6 +213,15 @@ int ScanCache::prepareStatements() {
     if (code == SQLITE_OK) {
         code = m_delete.prepare(m_db.handle(), DeleteEntry);
     }
+    if (code == SQLITE_OK) {
+        code = m_selectPrints.prepare(m_db.handle(), SelectPrints);
+    }
+    if (code == SQLITE_OK) {
+        code = m_insertPrint.prepare(m_db.handle(), InsertPrint);
+    }
+    if (code == SQLITE_OK) {
+        code = m_deletePrint.prepare(m_db.handle(), DeletePrint);
+    }
     return code;
 }
 
@@ -181,9 +241,46 @@ FolderEntries ScanCache::lookupFolder(const std::string& folder) {
         fail(code, "cannot read");
         return {};
     }
-    std::sort(entries.m_entries.begin(), entries.m_entries.end(),
-              [](const StoredScan& a, const StoredScan& b) { return a.name < b.name; });
+    // The rows come sorted: SQLite orders blobs as std::string orders bytes (memcmp, then length),
+    // and takes them in the primary key's order without sorting.
     return entries;
+}
+
+FolderPrints ScanCache::lookupPrints(const std::string& folder) {
+    FolderPrints prints;
+    std::lock_guard lock(m_mutex);
+    if (!m_db.isOpen()) {
+        return prints;
+    }
+    m_selectPrints.bindBytes(1, folder);
+    int code = SQLITE_OK;
+    while ((code = m_selectPrints.step()) == SQLITE_ROW) {
+        prints.m_entries.push_back(printFromRow(m_selectPrints));
+    }
+    m_selectPrints.reset();
+    if (code != SQLITE_DONE) {
+        fail(code, "cannot read");
+        return {};
+    }
+    std::sort(prints.m_entries.begin(), prints.m_entries.end(),
+              [](const StoredPrint& a, const StoredPrint& b) { return a.name < b.name; });
+    return prints;
+}
+
+void ScanCache::storePrint(const std::string& path, StoredPrint entry) {
+    const auto [folder, name] = splitPath(path);
+    entry.name = name;
+    Pending pending{
+        .folder = std::string(folder), .kind = Pending::Kind::Print, .entry = {}, .print = std::move(entry)};
+    queue(std::move(pending));
+}
+
+void ScanCache::queue(Pending pending) {
+    std::lock_guard lock(m_mutex);
+    if (m_db.isOpen()) {
+        m_pending.push_back(std::move(pending));
+        commitDue();
+    }
 }
 
 void ScanCache::store(const std::string& path, const FileStamp& stamp, std::int64_t readNs, const ScanRecord& record,
@@ -195,22 +292,14 @@ void ScanCache::store(const std::string& path, const FileStamp& stamp, std::int6
                      .recordVersion = ScanRecordVersion,
                      .codes = codes,
                      .record = encodeScanRecord(record)};
-    std::lock_guard lock(m_mutex);
-    if (m_db.isOpen()) {
-        m_pending.push_back({std::string(folder), std::move(entry), false});
-        commitDue();
-    }
+    queue({.folder = std::string(folder), .kind = Pending::Kind::Scan, .entry = std::move(entry), .print = {}});
 }
 
 void ScanCache::forget(const std::string& path) {
     const auto [folder, name] = splitPath(path);
-    std::lock_guard lock(m_mutex);
-    if (m_db.isOpen()) {
-        StoredScan entry;
-        entry.name = name;
-        m_pending.push_back({std::string(folder), std::move(entry), true});
-        commitDue();
-    }
+    StoredScan entry;
+    entry.name = name;
+    queue({.folder = std::string(folder), .kind = Pending::Kind::Remove, .entry = std::move(entry), .print = {}});
 }
 
 void ScanCache::flush() {
@@ -224,7 +313,7 @@ bool ScanCache::clear() {
     if (!m_db.isOpen()) {
         return false;
     }
-    if (const int code = m_db.execute("DELETE FROM scans"); code != SQLITE_OK) {
+    if (const int code = m_db.execute("DELETE FROM scans; DELETE FROM prints"); code != SQLITE_OK) {
         fail(code, "cannot empty");
         return false;
     }
@@ -252,7 +341,8 @@ void ScanCache::commitPending() {
             m_db.execute("ROLLBACK");
         }
     }
-    m_pending.clear();
+    // A batch of a second's entries can be tens of megabytes of room: given back, not kept for the next.
+    std::vector<Pending>().swap(m_pending);
     m_lastCommitNs = now();
     if (code != SQLITE_OK) {
         fail(code, "cannot write");
@@ -261,28 +351,65 @@ void ScanCache::commitPending() {
 
 int ScanCache::writePending() {
     for (const auto& pending : m_pending) {
-        SqliteStatement& statement = pending.remove ? m_delete : m_insert;
-        const StoredScan& entry = pending.entry;
-        statement.bindBytes(1, pending.folder);
-        statement.bindBytes(2, entry.name);
-        if (!pending.remove) {
-            statement.bindInt(3, asStored(entry.stamp.device));
-            statement.bindInt(4, asStored(entry.stamp.inode));
-            statement.bindInt(5, entry.stamp.size);
-            statement.bindInt(6, entry.stamp.modifiedNs);
-            statement.bindInt(7, entry.stamp.changedNs);
-            statement.bindInt(8, entry.storedNs);
-            statement.bindInt(9, entry.recordVersion);
-            statement.bindInt(10, asStored(entry.codes));
-            statement.bindBytes(11, entry.record);
+        int code = SQLITE_OK;
+        switch (pending.kind) {
+        case Pending::Kind::Scan:
+            code = writeScan(pending);
+            break;
+        case Pending::Kind::Print:
+            code = writePrint(pending);
+            break;
+        case Pending::Kind::Remove:
+            code = writeRemoval(pending);
+            break;
         }
-        const int code = statement.step();
-        statement.reset();
         if (code != SQLITE_DONE) {
             return code;
         }
     }
     return SQLITE_OK;
+}
+
+// Each returns SQLITE_DONE on success, as the statement's step does.
+int ScanCache::writeScan(const Pending& pending) {
+    const StoredScan& entry = pending.entry;
+    m_insert.bindBytes(1, pending.folder);
+    m_insert.bindBytes(2, entry.name);
+    bindStamp(m_insert, entry.stamp);
+    m_insert.bindInt(8, entry.storedNs);
+    m_insert.bindInt(9, entry.recordVersion);
+    m_insert.bindInt(10, asStored(entry.codes));
+    m_insert.bindBytes(11, entry.record);
+    const int code = m_insert.step();
+    m_insert.reset();
+    return code;
+}
+
+int ScanCache::writePrint(const Pending& pending) {
+    const StoredPrint& entry = pending.print;
+    m_insertPrint.bindBytes(1, pending.folder);
+    m_insertPrint.bindBytes(2, entry.name);
+    bindStamp(m_insertPrint, entry.stamp);
+    m_insertPrint.bindInt(8, entry.storedNs);
+    m_insertPrint.bindInt(9, entry.version);
+    m_insertPrint.bindBytes(10, entry.music);
+    m_insertPrint.bindBytes(11, entry.digest);
+    const int code = m_insertPrint.step();
+    m_insertPrint.reset();
+    return code;
+}
+
+int ScanCache::writeRemoval(const Pending& pending) {
+    for (SqliteStatement* statement : {&m_delete, &m_deletePrint}) {
+        statement->bindBytes(1, pending.folder);
+        statement->bindBytes(2, pending.entry.name);
+        const int code = statement->step();
+        statement->reset();
+        if (code != SQLITE_DONE) {
+            return code;
+        }
+    }
+    return SQLITE_DONE;
 }
 
 void ScanCache::fail(int code, const char* what) {
@@ -296,10 +423,7 @@ void ScanCache::fail(int code, const char* what) {
 
 void ScanCache::rebuild(const std::string& why) {
     m_rebuilt = true;
-    m_select = {};
-    m_insert = {};
-    m_delete = {};
-    m_db.close();
+    closeDatabase();
     const std::string aside = m_file + ".damaged";
     std::error_code ignored; // what cannot be moved shows when the fresh file is opened
     std::filesystem::rename(m_file, aside, ignored);
@@ -314,11 +438,16 @@ void ScanCache::rebuild(const std::string& why) {
     m_problems.push_back({CacheProblem::Kind::Rebuilt, m_file, why, aside});
 }
 
-void ScanCache::turnOff(const std::string& why) {
-    m_select = {};
-    m_insert = {};
-    m_delete = {};
+void ScanCache::closeDatabase() {
+    for (SqliteStatement* statement :
+         {&m_select, &m_insert, &m_delete, &m_selectPrints, &m_insertPrint, &m_deletePrint}) {
+        *statement = {};
+    }
     m_db.close();
+}
+
+void ScanCache::turnOff(const std::string& why) {
+    closeDatabase();
     m_pending.clear();
     m_problems.push_back({CacheProblem::Kind::Unavailable, m_file, why, {}});
 }

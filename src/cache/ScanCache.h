@@ -2,6 +2,7 @@
 
 #include "cache/CacheProblem.h"
 #include "cache/Sqlite.h"
+#include "cache/StoredPrint.h"
 #include "cache/StoredScan.h"
 #include "platform/fs/StampLookup.h"
 
@@ -38,6 +39,16 @@ private:
     std::vector<StoredScan> m_entries;
 };
 
+// The music fingerprints one folder holds, sorted by name.
+class FolderPrints {
+public:
+    const StoredPrint* find(std::string_view name) const;
+
+private:
+    friend class ScanCache;
+    std::vector<StoredPrint> m_entries;
+};
+
 // The SQLite database of scanned files, keyed by folder and name (path bytes). Any thread may call
 // it; one connection does every read and write. It never fails a scan: when the file cannot be
 // opened, stays locked or cannot be written, the cache turns itself off (look-ups find nothing,
@@ -61,7 +72,11 @@ public:
     // Keeps record for the file at path, read at readNs with stamp; written with the next batch.
     void store(const std::string& path, const FileStamp& stamp, std::int64_t readNs, const ScanRecord& record,
                std::uint64_t codes);
-    // Drops path's entry with the next batch.
+    // Every music fingerprint stored for folder, in one query.
+    FolderPrints lookupPrints(const std::string& folder);
+    // Keeps the fingerprint of the file at path (entry.name is set from it); written with the next batch.
+    void storePrint(const std::string& path, StoredPrint entry);
+    // Drops path's entries, its scan and its fingerprint, with the next batch.
     void forget(const std::string& path);
     // Writes what is waiting now.
     void flush();
@@ -70,9 +85,11 @@ public:
 
 private:
     struct Pending {
+        enum class Kind { Scan, Print, Remove };
         std::string folder;
+        Kind kind = Kind::Scan;
         StoredScan entry;
-        bool remove = false;
+        StoredPrint print;
     };
 
     int openFile();
@@ -82,9 +99,14 @@ private:
     void commitDue();
     void commitPending();
     int writePending();
+    int writeScan(const Pending& pending);
+    int writePrint(const Pending& pending);
+    int writeRemoval(const Pending& pending);
+    void queue(Pending pending);
     void fail(int code, const char* what);
     void rebuild(const std::string& why);
     void turnOff(const std::string& why);
+    void closeDatabase();
 
     std::string m_file;
     ScanCacheOptions m_options;
@@ -93,6 +115,9 @@ private:
     SqliteStatement m_select;
     SqliteStatement m_insert;
     SqliteStatement m_delete;
+    SqliteStatement m_selectPrints;
+    SqliteStatement m_insertPrint;
+    SqliteStatement m_deletePrint;
     bool m_rebuilt = false;
     std::vector<Pending> m_pending;
     std::int64_t m_lastCommitNs = 0;

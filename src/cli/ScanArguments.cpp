@@ -62,6 +62,7 @@ constexpr const char* EncodingChoices = "use gbk, auto, shift-jis, big5, utf-8 o
 std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const std::vector<std::string>& args) {
     ScanArguments parsed;
     bool optionsEnded = false;
+    bool formatGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const auto& arg = args[i];
         bool missing = false;
@@ -89,6 +90,7 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
                 return UsageError{"unknown format '" + *value + "': use table, csv or jsonl"};
             }
             parsed.format = *format;
+            formatGiven = true;
         } else if (missing) {
             return UsageError{"--format needs a value: table, csv or jsonl"};
         } else if (const auto file = optionValue(args, i, "--codes", missing)) {
@@ -98,6 +100,8 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
             parsed.codesFile = *file;
         } else if (missing) {
             return UsageError{"--codes needs the path of a settings file"};
+        } else if (arg == "--duplicates") {
+            parsed.duplicates = true;
         } else if (arg == "--cache") {
             parsed.windowCache = true;
         } else if (const auto file = optionValue(args, i, "--cache-file", missing)) {
@@ -121,6 +125,9 @@ std::variant<ScanArguments, UsageError, HelpRequest> parseScanArguments(const st
     }
     if (parsed.windowCache && parsed.cacheFile) {
         return UsageError{"--cache and --cache-file name two caches: give one"};
+    }
+    if (parsed.duplicates && (formatGiven || parsed.codesFile)) {
+        return UsageError{"--duplicates writes JSON lines of groups: --format and --codes do not apply"};
     }
     if (parsed.paths.empty()) {
         return UsageError{"no PATH given"};

@@ -3,6 +3,7 @@
 #include "cache/ScanCache.h"
 #include "cli/CacheNotice.h"
 #include "cli/CodesFile.h"
+#include "cli/DuplicatesRun.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ProgressLine.h"
 #include "cli/RecordWriters.h"
@@ -34,6 +35,19 @@ std::unique_ptr<merovin::ScanCache> openCache(const merovin::ScanArguments& argu
         return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
     };
     return std::make_unique<merovin::ScanCache>(merovin::scanCacheFile(env));
+}
+
+int findDuplicates(const merovin::ScanArguments& arguments) {
+    const auto cache = openCache(arguments);
+    if (cache) {
+        merovin::tellCacheProblems(*cache, std::cerr);
+    }
+    const int status = merovin::runDuplicates(arguments, std::cout, std::cerr, cache.get());
+    if (cache) {
+        cache->flush();
+        merovin::tellCacheProblems(*cache, std::cerr);
+    }
+    return status;
 }
 
 int scanWith(const merovin::ScanArguments& arguments, const std::vector<merovin::CustomCode>& codes) {
@@ -85,6 +99,9 @@ int main(int argc, char** argv) {
     }
     const auto& arguments = std::get<merovin::ScanArguments>(parsed);
     merovin::setShownEncoding(arguments.titleEncoding);
+    if (arguments.duplicates) {
+        return findDuplicates(arguments);
+    }
     merovin::CodesFile codes;
     if (arguments.codesFile) {
         codes = merovin::readCodesFile(*arguments.codesFile);

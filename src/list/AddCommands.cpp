@@ -7,6 +7,8 @@
 #include "text/PathText.h"
 #include "text/TextCodec.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace merovin {
@@ -35,15 +37,10 @@ AddCommands::AddCommands(ListContext context, FileAdder& adder, AddOptions& opti
 void AddCommands::addChosenFiles(const std::vector<std::string>& paths) {
     m_context.work.ProcessedCount = 0;
     m_context.model.HighlightRow(0);
-    const FileAdder::ScanSession session(m_adder);
-    for (const std::string& path : paths) {
-        if (!m_context.work.Busy) {
-            break;
-        }
-        if (longEnoughName(FileNameOf(path))) {
-            m_adder.AddFileToList(path, m_adder.scanOnAdd());
-        }
-    }
+    std::vector<std::string> taken;
+    std::copy_if(paths.begin(), paths.end(), std::back_inserter(taken),
+                 [](const std::string& path) { return longEnoughName(FileNameOf(path)); });
+    m_adder.AddChosenFiles(taken);
 }
 
 void AddCommands::File_Click() {

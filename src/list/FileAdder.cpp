@@ -97,6 +97,17 @@ void FileAdder::AddFolderFiles(std::string folder) {
     if (folder.empty() || !m_context.work.Busy) {
         return;
     }
+    addInParallel([&folder](ParallelFolderAdd& add) { add.run(folder); });
+}
+
+void FileAdder::AddChosenFiles(const std::vector<std::string>& paths) {
+    if (paths.empty() || !m_context.work.Busy) {
+        return;
+    }
+    addInParallel([&paths](ParallelFolderAdd& add) { add.runFiles(paths); });
+}
+
+void FileAdder::addInParallel(const std::function<void(ParallelFolderAdd&)>& add) {
     // Files the parallel scan hands back to AddFileToList (an option switched on the way) share
     // this session's look-ups.
     ScanSession session(*this);
@@ -105,7 +116,8 @@ void FileAdder::AddFolderFiles(std::string folder) {
     if (cache != nullptr) {
         store.emplace(*cache, m_context.model.customCodes());
     }
-    ParallelFolderAdd(m_context, *this, m_options, store ? &*store : nullptr).run(folder);
+    ParallelFolderAdd parallel(m_context, *this, m_options, store ? &*store : nullptr);
+    add(parallel);
 }
 
 } // namespace merovin

@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace merovin {
 
 struct ScanRecord;
+class ParallelFolderAdd;
 class ScanCacheHolder;
 
 // The one road into the list (AddFileToList) and the folder walk that feeds it, with the two
@@ -45,6 +47,9 @@ public:
     void addScannedRecord(const ScanRecord& record, bool found);
     // Adds the MIDI files of folder (and below it while FolderSub is checked) until Busy clears.
     void AddFolderFiles(std::string folder);
+    // Adds the files in the order given, each as AddFileToList would, until Busy clears; they are
+    // read ahead on the scan's threads.
+    void AddChosenFiles(const std::vector<std::string>& paths);
 
     // The scan flag the adding commands pass: the opposite of AddScan.
     bool scanOnAdd() const { return !m_options.AddScan; }
@@ -60,6 +65,8 @@ public:
 
 private:
     void tellCacheProblems();
+    // Runs add (a ParallelFolderAdd's run) with the scan cache as its store, in one scan session.
+    void addInParallel(const std::function<void(ParallelFolderAdd&)>& add);
 
     ListContext m_context;
     AddOptions& m_options;

@@ -34,6 +34,16 @@ void ParallelFolderAdd::run(const std::string& folder) {
     m_scan.run({{folder, true}}, [this](const ScanEvent& event) { return step(event); });
 }
 
+void ParallelFolderAdd::runFiles(const std::vector<std::string>& paths) {
+    std::vector<ScanRoot> roots;
+    roots.reserve(paths.size());
+    for (const std::string& path : paths) {
+        roots.push_back({path, false});
+    }
+    m_scan.setWorkerLimit(workersNow());
+    m_scan.run(roots, [this](const ScanEvent& event) { return step(event); });
+}
+
 bool ParallelFolderAdd::step(const ScanEvent& event) {
     if (!m_skipped.empty()) {
         if (event.path.substr(0, m_skipped.size()) == m_skipped) {

@@ -44,6 +44,7 @@ private:
         hooks.keepGoing = [this] { return !m_stopped; };
         hooks.names = m_settings.names;
         hooks.enterFolder = [this](const std::string& folder) { enter(folder); };
+        hooks.folderOpen = [this](int folderFd) { m_folderFd = folderFd; };
         hooks.onFile = [this](const std::string& path, bool listedRegular) { file(path, listedRegular, false); };
         hooks.descend = [this] {
             const bool descend = m_descend.load(std::memory_order_relaxed);
@@ -82,8 +83,8 @@ private:
         slot->path.assign(path);
         slot->named = named;
         // Alone, the walker reads each file at once: a hint would be one more system call for nothing.
-        prepareFile(*slot, m_folder, listedRegular, m_scan.load(std::memory_order_relaxed), m_settings.workers > 1,
-                    m_settings.store, m_settings.customCodes.size(), m_settings.names);
+        prepareFile(*slot, m_folder, named ? -1 : m_folderFd, listedRegular, m_scan.load(std::memory_order_relaxed),
+                    m_settings.workers > 1, m_settings.store, m_settings.customCodes.size(), m_settings.names);
         m_stopped = !m_sink.end();
     }
 
@@ -102,6 +103,7 @@ private:
     const std::atomic<bool>& m_scan;
     StepSink& m_sink;
     std::string m_folder;
+    int m_folderFd = -1; // m_folder open while the walk gives its files
     bool m_entered = false;
     bool m_stopped = false;
 };

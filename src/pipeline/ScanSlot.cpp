@@ -11,11 +11,12 @@ namespace {
 
 // With a store, the file's stamp is looked up by path first: a file whose stored record matches
 // is never opened, which is most of the cost of a scan that reads nothing.
-bool matchedUnopened(ScanSlot& slot, std::string_view folder, ScanStore& store) {
+bool matchedUnopened(ScanSlot& slot, std::string_view folder, int folderFd, ScanStore& store) {
     if (isHiddenName(slot.path)) {
         return false;
     }
-    const auto stamp = readFileStamp(slot.path);
+    const auto stamp =
+        folderFd < 0 ? readFileStamp(slot.path) : readFileStampAt(folderFd, slot.path.c_str() + folder.size());
     slot.record.Path = slot.path;
     if (!stamp || !store.match(std::string_view(slot.path).substr(folder.size()), *stamp, slot.record)) {
         return false;
@@ -29,7 +30,7 @@ bool matchedUnopened(ScanSlot& slot, std::string_view folder, ScanStore& store) 
 
 } // namespace
 
-void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bool scan, bool readAhead,
+void prepareFile(ScanSlot& slot, std::string_view folder, int folderFd, bool listedRegular, bool scan, bool readAhead,
                  ScanStore* store, std::size_t customCodeCount, MidiNames names) {
     slot.kind = ScanEvent::Kind::File;
     slot.scanned = scan;
@@ -44,10 +45,12 @@ void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bo
         slot.found = FileExists(slot.path);
         return;
     }
-    if (store != nullptr && matchedUnopened(slot, folder, *store)) {
+    // A name outside names is never read as MIDI, so no record stored under other names may stand for it.
+    if (store != nullptr && hasMidiExtension(slot.path, names) && matchedUnopened(slot, folder, folderFd, *store)) {
         return;
     }
-    const auto opened = openMidiFileForScan(slot.path, slot.record, slot.file, customCodeCount, listedRegular, names);
+    const auto opened =
+        openMidiFileForScan(slot.path, slot.record, slot.file, customCodeCount, listedRegular, names, folderFd);
     slot.error = opened.error;
     slot.found = opened.found;
     if (!opened.found || opened.error != 0) {

@@ -30,9 +30,10 @@ struct ScanSlot {
 };
 
 // The walker's part for a file: opens it, asks the store, and (with readAhead) hints the system to
-// start reading it; mustRead tells whether a scanner has work left. folder is the path's folder part;
-// only files with a name of names are read as MIDI.
-void prepareFile(ScanSlot& slot, std::string_view folder, bool listedRegular, bool scan, bool readAhead,
+// start reading it; mustRead tells whether a scanner has work left. folder is the path's folder part and
+// folderFd, when not -1, that folder open (the file is then looked up and opened by name in it); only
+// files with a name of names are read as MIDI.
+void prepareFile(ScanSlot& slot, std::string_view folder, int folderFd, bool listedRegular, bool scan, bool readAhead,
                  ScanStore* store, std::size_t customCodeCount, MidiNames names);
 // The scanner's part: reads and classifies a file prepareFile left to read, and closes it.
 void readFile(ScanSlot& slot, std::span<const CustomCode> customCodes);

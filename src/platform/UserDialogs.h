@@ -32,6 +32,9 @@ public:
     // filter is "description|pattern;pattern". nullopt when cancelled or failed.
     virtual std::optional<OpenFilesResult> openFiles(const std::string& title, const std::string& filter,
                                                      const std::string& defaultExtension) = 0;
+    // One of items picked from a list, current picked at first; its index, nullopt when cancelled.
+    virtual std::optional<std::size_t> chooseItem(const std::string& title, const std::string& label,
+                                                  const std::vector<std::string>& items, std::size_t current) = 0;
     virtual std::optional<std::string> chooseFolder(const std::string& title) = 0;
     virtual std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
                                                 const std::string& defaultName,

@@ -1,12 +1,13 @@
 #include "player/Player.h"
 
+#include "player/PlaybackVolume.h"
+
 #include <utility>
 
 namespace merovin {
 
 namespace {
 constexpr std::int32_t ChannelGroups = 1024;
-constexpr std::int32_t MasterVolume = -128;
 } // namespace
 
 Player::Player(PlayerServices services)
@@ -50,7 +51,7 @@ void Player::setUpEngine(bool skipPortList) {
         auto& performance = *m_engine.MusicPerformance;
         performance.selectPort(valid ? selected : 0, ChannelGroups);
         performance.setAutomaticInstrumentDownload(true);
-        performance.setMasterVolume(MasterVolume);
+        performance.setMasterVolume(PlaybackMasterVolume);
     });
 }
 

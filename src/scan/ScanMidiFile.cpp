@@ -52,8 +52,14 @@ int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const
 // A file the folder listing names a regular file, not hidden: opened without following a link,
 // the open file itself tells all its attributes, so no look-up by path comes first. False, with
 // nothing learnt, whenever that does not hold; the caller then looks the path up as usual.
-bool openListedRegular(const std::string& path, RegularFile& file, FileAttributes& attributes) {
-    if (isHiddenName(path) || file.open(path, RegularFile::Links::Refuse) != 0) {
+bool openListedRegular(const std::string& path, int folderFd, RegularFile& file, FileAttributes& attributes) {
+    if (isHiddenName(path)) {
+        return false;
+    }
+    const auto opened = folderFd < 0
+                            ? file.open(path, RegularFile::Links::Refuse)
+                            : file.openAt(folderFd, path.c_str() + path.rfind('/') + 1, RegularFile::Links::Refuse);
+    if (opened != 0) {
         return false;
     }
     attributes = {};
@@ -64,10 +70,10 @@ bool openListedRegular(const std::string& path, RegularFile& file, FileAttribute
 } // namespace
 
 OpenedForScan openMidiFileForScan(const std::string& path, ScanRecord& record, RegularFile& file,
-                                  std::size_t customCodeCount, bool listedRegular, MidiNames names) {
+                                  std::size_t customCodeCount, bool listedRegular, MidiNames names, int folderFd) {
     markNotScanned(path, record, customCodeCount);
     FileAttributes attributes;
-    if (!listedRegular || !openListedRegular(path, file, attributes)) {
+    if (!listedRegular || !openListedRegular(path, folderFd, file, attributes)) {
         const auto facts = inspectFile(path);
         if (!facts.found) {
             return {};

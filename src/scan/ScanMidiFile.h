@@ -31,14 +31,17 @@ int scanMidiFileReportingError(const std::string& path, ScanRecord& record, bool
 // reading them. openMidiFileForScan fills what the open file tells (Path, CodeCount 0,
 // FileSize, Attributes) and leaves file open; found is false for a file FileExists does not
 // find (then the record is the not-scanned one); mustRead says whether the bytes decide the rest:
-// false, with NotMidi set, for a file too small or too large or without a name of names.
+// false, with NotMidi set, for a file too small or too large or without a name of names. folderFd,
+// when not -1, is the open folder that holds path's last name (see FolderWalkHooks::folderOpen): a
+// listed regular file is then opened by name inside it.
 struct OpenedForScan {
     int error = 0; // errno of a file found but not opened
     bool found = false;
     bool mustRead = false;
 };
 OpenedForScan openMidiFileForScan(const std::string& path, ScanRecord& record, RegularFile& file,
-                                  std::size_t customCodeCount, bool listedRegular, MidiNames names = MidiNames::All);
+                                  std::size_t customCodeCount, bool listedRegular, MidiNames names = MidiNames::All,
+                                  int folderFd = -1);
 // Reads the file opened for record and classifies its bytes (a .kar file's title from its lyrics
 // first); 0, or the errno value of a failed read, after which the record is the not-scanned one.
 int readOpenedMidiFile(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes);

@@ -49,6 +49,17 @@ TEST(ScanArguments, NoCacheUnlessOneIsAskedFor) {
     }
 }
 
+TEST(ScanArguments, DuplicatesWalkAsAScanDoes) {
+    EXPECT_FALSE(std::get<ScanArguments>(parseScanArguments({"a"})).duplicates);
+    const auto parsed =
+        std::get<ScanArguments>(parseScanArguments({"--duplicates", "-r", "--only-mid-rmi", "--cache", "a", "b"}));
+    EXPECT_TRUE(parsed.duplicates);
+    EXPECT_TRUE(parsed.recursive);
+    EXPECT_TRUE(parsed.onlyMidRmi);
+    EXPECT_TRUE(parsed.windowCache);
+    EXPECT_EQ(parsed.paths, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(ScanArguments, TakesTheThreadCountEveryWay) {
     EXPECT_EQ(std::get<ScanArguments>(parseScanArguments({"a"})).jobs, 0u);
     const std::vector<std::pair<std::vector<std::string>, unsigned>> cases = {
@@ -98,6 +109,9 @@ TEST(ScanArguments, RejectsWhatItDoesNotKnow) {
         {"--jobs=1025", "a"},
         {"--jobs", "2x", "a"},
         {"-j", "99999999999999999999", "a"},
+        {"--duplicates"},
+        {"--duplicates", "--format", "table", "a"},
+        {"--codes", "s.ini", "--duplicates", "a"},
         {"a", "--title-encoding"},
         {"--title-encoding=", "a"},
         {"--title-encoding", "sjis", "a"},

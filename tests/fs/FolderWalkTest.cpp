@@ -3,8 +3,10 @@
 #include "fs/TempTree.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace merovin {
@@ -130,6 +132,62 @@ TEST(FolderWalk, EachFolderIsEnteredOnceBeforeItsFilesWithOneTrailingSeparator) 
     const auto root = tree.root() + "/";
     EXPECT_THAT(events, ElementsAre("enter " + root, root + "y.mid", "enter " + root + "a/", root + "a/x.mid",
                                     "enter " + root + "a/b/", root + "a/b/deep.mid"));
+}
+
+// Each folder is open, as itself, while its files are given (every file can be looked up by name in
+// it), and is closed before its sub-folders are walked and when keepGoing ends the walk mid-folder.
+TEST(FolderWalk, EachFolderIsOpenWhileItsFilesAreGivenAndClosedAfterThem) {
+    testing::TempTree tree;
+    tree.write("a/x.mid", "x");
+    tree.write("a/w.mid", "x");
+    tree.write("a/b/deep.mid", "x");
+    tree.write("y.mid", "x");
+    for (const int filesBeforeStop : {-1, 2}) {
+        std::vector<std::string> events;
+        std::vector<int> seenFds;
+        int openFd = -1;
+        std::string folder;
+        int files = 0;
+        FolderWalkHooks hooks{[&] { return filesBeforeStop < 0 || files < filesBeforeStop; }, [] { return true; },
+                              [&](const std::string& file, bool) {
+                                  ++files;
+                                  struct stat byName {};
+                                  struct stat byPath {};
+                                  const bool same = ::fstatat(openFd, file.c_str() + folder.size(), &byName, 0) == 0 &&
+                                                    ::stat(file.c_str(), &byPath) == 0 &&
+                                                    byName.st_ino == byPath.st_ino;
+                                  events.push_back(same ? file : "not in the open folder: " + file);
+                              },
+                              [&](const std::string& failed, int) { events.push_back("error " + failed); },
+                              [&](const std::string& entered) { folder = entered; }};
+        hooks.folderOpen = [&](int fd) {
+            struct stat open {};
+            struct stat entered {};
+            if (fd < 0) {
+                events.push_back("closed");
+            } else if (::fstat(fd, &open) == 0 && ::stat(folder.c_str(), &entered) == 0 &&
+                       open.st_ino == entered.st_ino) {
+                events.push_back("open " + folder);
+                seenFds.push_back(fd);
+            } else {
+                events.push_back("another folder open for " + folder);
+            }
+            openFd = fd;
+        };
+        walkMidiFolder(tree.root(), hooks);
+        const auto root = tree.root() + "/";
+        if (filesBeforeStop < 0) {
+            EXPECT_THAT(events, ElementsAre("open " + root, root + "y.mid", "closed", "open " + root + "a/",
+                                            root + "a/w.mid", root + "a/x.mid", "closed", "open " + root + "a/b/",
+                                            root + "a/b/deep.mid", "closed"));
+        } else {
+            EXPECT_THAT(events, ElementsAre("open " + root, root + "y.mid", "closed", "open " + root + "a/",
+                                            root + "a/w.mid", "closed"));
+        }
+        for (const int fd : seenFds) {
+            EXPECT_EQ(::fcntl(fd, F_GETFD), -1) << "descriptor " << fd << " left open";
+        }
+    }
 }
 
 TEST(FolderWalk, MidiExtensionIgnoresCase) {

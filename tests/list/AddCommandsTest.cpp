@@ -47,6 +47,39 @@ TEST_F(AddCommandsTest, FilesChosenFromSeveralFoldersKeepTheirOwnFolders) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// More files than the scan holds in flight, from folders taken in turn: the list gets them in the
+// order chosen, each once.
+TEST_F(AddCommandsTest, ManyChosenFilesFromSeveralFoldersComeInTheOrderChosen) {
+    std::vector<std::string> chosen;
+    for (int i = 0; i < 300; ++i) {
+        chosen.push_back(file(std::string(1, static_cast<char>('A' + i % 3)) + "/" + std::to_string(i) + ".mid"));
+    }
+    commands.options.AddScan = false;
+    dialogs.files.emplace_back(UserDialogs::OpenFilesResult{chosen});
+    commands.add.File_Click();
+    EXPECT_EQ(keys(), chosen);
+    EXPECT_EQ(work.ProcessedCount, 300);
+    EXPECT_EQ(cell(300, "title"), "t");
+}
+
+// Stop ends the adding before the next chosen file; a switched option applies from the next one.
+TEST_F(AddCommandsTest, StopAndOptionsWhileAddingChosenFilesApplyFromTheNextFile) {
+    const std::vector<std::string> chosen = {file("a.mid"), file("b.mid"), file("c.mid"), file("d.mid")};
+    yield.hook = [this] {
+        if (yield.calls == 1) {
+            commands.add.AddScan_Click();
+        } else if (yield.calls == 2) {
+            player.PlayStop_Click();
+        }
+    };
+    dialogs.files.emplace_back(UserDialogs::OpenFilesResult{chosen});
+    commands.add.File_Click();
+    EXPECT_EQ(keys(), (std::vector<std::string>{chosen[0], chosen[1]}));
+    EXPECT_EQ(cell(1, "notdefined"), "未测");
+    EXPECT_EQ(cell(2, "notdefined"), "★");
+    EXPECT_FALSE(work.Busy);
+}
+
 TEST_F(AddCommandsTest, CancelledDialogAddsNothingAndClearsBusy) {
     model.HighlightRow(2);
     commands.add.File_Click();

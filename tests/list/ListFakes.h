@@ -45,6 +45,15 @@ public:
         asked.push_back(title + "|" + filter + "|" + defaultName + "|" + defaultExtension);
         return next(saves);
     }
+    std::optional<std::size_t> chooseItem(const std::string& title, const std::string& label,
+                                          const std::vector<std::string>& items, std::size_t current) override {
+        std::string question = title + "|" + label + "|" + std::to_string(current);
+        for (const std::string& item : items) {
+            question += "|" + item;
+        }
+        asked.push_back(question);
+        return next(choices);
+    }
     DialogFolders lastFolders() const override { return lastFolderOf; }
     void setLastFolders(const DialogFolders& folders) override { lastFolderOf = folders; }
     DialogFolders lastFolderOf;
@@ -52,6 +61,7 @@ public:
     std::deque<std::optional<OpenFilesResult>> files;
     std::deque<std::optional<std::string>> folders;
     std::deque<std::optional<std::string>> saves;
+    std::deque<std::optional<std::size_t>> choices;
     Answer answer = Answer::Ok;
     std::vector<std::string> asked;
     std::vector<Message> messages;

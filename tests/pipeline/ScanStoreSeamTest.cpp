@@ -100,6 +100,22 @@ TEST_P(ScanStoreSeam, NamedFilesAreLookedUpByTheirFolderAndMissingOnesAreNeverSt
     EXPECT_THAT(store.stored, ElementsAre("c.mid C", "d.mid D", "a.mid A"));
 }
 
+// A named file outside the chosen names is never read as MIDI: a record stored for it while .midi
+// and .kar files were taken must not stand for it, so its step is the one a scan without a store gives.
+TEST_P(ScanStoreSeam, ANamedFileOutsideTheChosenNamesIsNeverMatched) {
+    m_tree.write("k.kar", titled("K"));
+    FakeStore store;
+    store.titles = {{"k.kar", "stored K"}};
+    auto settings = testing::withWorkers(GetParam());
+    settings.names = MidiNames::MidRmi;
+    const auto direct = testing::scanSteps(settings, {{m_tree.path("k.kar"), false}});
+    settings.store = &store;
+    EXPECT_EQ(testing::scanSteps(settings, {{m_tree.path("k.kar"), false}}), direct);
+    EXPECT_THAT(direct.front(), HasSubstr("|notmidi|"));
+    EXPECT_THAT(store.walkerCalls, ElementsAre("lookup " + m_tree.root() + "/"));
+    EXPECT_THAT(store.stored, ::testing::IsEmpty());
+}
+
 TEST_P(ScanStoreSeam, WithoutScanningTheStoreIsNeitherAskedNorFed) {
     FakeStore store;
     auto settings = testing::withWorkers(GetParam());

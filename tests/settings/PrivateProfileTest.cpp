@@ -48,6 +48,52 @@ TEST(PrivateProfileRead, IntegersComeFromLeadingDigits) {
     }
 }
 
+// A snapshot reads the file once: what the file says later, or that it went, is not seen through
+// it, while a profile that is no snapshot sees it at once.
+TEST(PrivateProfileSnapshot, AnswersEveryReadFromOneReadingOfTheFile) {
+    TempFolder dir;
+    const std::string path = dir.file("s.ini");
+    writeBytes(path, "[Settings]\nAutoLoad=True\n[Cols]\ncol1=80\n");
+    const PrivateProfile live(path);
+    const PrivateProfile snapshot = live.snapshot();
+    writeBytes(path, "[Settings]\nAutoLoad=False\n");
+    EXPECT_EQ(snapshot.readText("Settings", "AutoLoad", "", 64), "True");
+    EXPECT_EQ(snapshot.readInt("Cols", "col1", 45), 80);
+    EXPECT_EQ(live.readText("Settings", "AutoLoad", "", 64), "False");
+    EXPECT_EQ(live.readInt("Cols", "col1", 45), 45);
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path);
+    EXPECT_EQ(snapshot.readError(), 0);
+    EXPECT_EQ(live.readError(), EISDIR);
+}
+
+// The snapshot of a file that cannot be read keeps why, and reads as the file would: defaults only.
+TEST(PrivateProfileSnapshot, KeepsWhyTheFileCouldNotBeRead) {
+    TempFolder dir;
+    const std::string missing = dir.file("none.ini");
+    const std::string folder = dir.file("folder.ini");
+    std::filesystem::create_directories(folder);
+    const PrivateProfile absent = PrivateProfile(missing).snapshot();
+    const PrivateProfile unreadable = PrivateProfile(folder).snapshot();
+    writeBytes(missing, "[Cols]\ncol1=80\n");
+    EXPECT_EQ(absent.readError(), 0);
+    EXPECT_EQ(absent.readInt("Cols", "col1", 45), 45);
+    EXPECT_EQ(unreadable.readError(), EISDIR);
+    EXPECT_EQ(unreadable.readText("Settings", "AutoLoad", "False", 64), "False");
+}
+
+// Writing through a snapshot changes the file as any write does; the snapshot stays as it was read.
+TEST(PrivateProfileSnapshot, WritesGoToTheFileAsTheyAre) {
+    TempFolder dir;
+    const std::string path = dir.file("w.ini");
+    writeBytes(path, "[Settings]\nAutoLoad=True\n");
+    const PrivateProfile snapshot = PrivateProfile(path).snapshot();
+    writeBytes(path, "[Settings]\nAutoLoad=True\n[Other]\nkept=1\n");
+    ASSERT_TRUE(snapshot.writeText("Settings", "AutoLoad", "False"));
+    EXPECT_EQ(readBytes(path), "[Settings]\nAutoLoad=False\n[Other]\nkept=1\n");
+    EXPECT_EQ(snapshot.readText("Settings", "AutoLoad", "", 64), "True");
+}
+
 TEST(PrivateProfileWrite, CreatesTheFileAndItsFolderAndKeepsOtherLines) {
     TempFolder dir;
     const std::string path = dir.file("sub/q.ini");

@@ -21,8 +21,8 @@ protected:
 
     void SetUp() override {
         WindowTest::SetUp();
-        window = std::make_unique<MainWindow>(WindowServices{engine, dialogs, handClock, home.path(), settingsPath(),
-                                                             [](const std::string&) { return true; },
+        window = std::make_unique<MainWindow>(WindowServices{engine, renderer, dialogs, handClock, home.path(),
+                                                             settingsPath(), [](const std::string&) { return true; },
                                                              [] { return 0.5; }, dataFolder});
         window->load();
         window->show();

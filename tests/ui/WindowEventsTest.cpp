@@ -28,9 +28,9 @@ public:
 class WindowEvents : public WindowTest {
 protected:
     std::unique_ptr<MainWindow> makeWindowWith(PlayerClock& playerClock) {
-        return std::make_unique<MainWindow>(WindowServices{engine, dialogs, playerClock, home.path(), settingsPath(),
-                                                           [](const std::string&) { return true; }, [] { return 0.5; },
-                                                           dataFolder});
+        return std::make_unique<MainWindow>(WindowServices{engine, renderer, dialogs, playerClock, home.path(),
+                                                           settingsPath(), [](const std::string&) { return true; },
+                                                           [] { return 0.5; }, dataFolder});
     }
     std::string addSong(MainWindow& window, const std::string& name, MusicTime length = 7680) {
         const std::string folder = home.file("songs");

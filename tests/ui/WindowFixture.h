@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../export/FakeSongRenderer.h"
 #include "../player/FakeMusicEngine.h"
 #include "../settings/TempFolder.h"
 #include "scan/ScanRecord.h"
@@ -39,6 +40,7 @@ public:
     std::vector<std::string> messages;
     std::optional<std::string> folder;
     std::optional<std::string> savePath;
+    std::optional<std::size_t> choice;
     Answer messageBox(Icon, Buttons, const std::string&, const std::string& text) override {
         messages.push_back(text);
         return answer;
@@ -50,6 +52,10 @@ public:
     std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,
                                         const std::string&) override {
         return savePath;
+    }
+    std::optional<std::size_t> chooseItem(const std::string&, const std::string&, const std::vector<std::string>&,
+                                          std::size_t) override {
+        return choice;
     }
     DialogFolders lastFolders() const override { return folders; }
     void setLastFolders(const DialogFolders& kept) override { folders = kept; }
@@ -89,7 +95,8 @@ protected:
     std::string settingsPath() const { return home.file("Quillet.ini"); }
 
     std::unique_ptr<MainWindow> makeWindow(double random = 0.5) {
-        return std::make_unique<MainWindow>(WindowServices{engine, dialogs, clock, home.path(), settingsPath(),
+        return std::make_unique<MainWindow>(WindowServices{engine, renderer, dialogs, clock, home.path(),
+                                                           settingsPath(),
                                                            [this](const std::string& path) {
                                                                opened.push_back(path);
                                                                return launcherFound;
@@ -100,6 +107,7 @@ protected:
     TempFolder home;
     std::string dataFolder = "/opt/merovin/share/merovin";
     FakeMusicSystem engine;
+    FakeSongRenderer renderer;
     ScriptedDialogs dialogs;
     StillClock clock;
     std::vector<std::string> opened;

@@ -128,10 +128,11 @@ TEST_F(WindowTest, ReportSavesTheListAsShown) {
 
 TEST_F(WindowTest, EveryBoundEntryRunsAHandler) {
     auto window = makeWindow();
-    const char* bound[] = {"FolderDefault", "Folder1",     "Folder2",    "FolderSub",  "File",    "FolderAutoLoad",
-                           "AddScan",       "FileMove",    "PlayList",   "SelectAll",  "ScanAll", "ScanSel",
-                           "OutAll",        "OutSel",      "PlayRoll",   "PlayRandom", "AboutMe", "Gotowebsite",
-                           "PopFileMove",   "PopPlayList", "PopScanSel", "PopOutSel",  "PopPlay"};
+    const char* bound[] = {"FolderDefault",  "Folder1",   "Folder2",     "FolderSub",   "File",
+                           "FolderAutoLoad", "AddScan",   "FileMove",    "PlayList",    "SelectAll",
+                           "ScanAll",        "ScanSel",   "OutAll",      "OutSel",      "PlayRoll",
+                           "PlayRandom",     "AboutMe",   "Gotowebsite", "PopFileMove", "PopPlayList",
+                           "PopScanSel",     "PopOutSel", "PopPlay",     "ExportAudio", "PopExportAudio"};
     for (const char* name : bound)
         EXPECT_TRUE(window->form().runMenuEntry(name)) << name;
     EXPECT_FALSE(window->form().runMenuEntry("sp1"));

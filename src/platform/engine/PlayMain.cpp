@@ -1,12 +1,15 @@
 // merovin-play FILE: plays one song through the player and the real engine on the default
 // output, ticking the progress every 128 ms until the song ends. Used by tools/play.sh.
+// merovin-play --render OUT SONG: renders the song into an audio file instead.
 #include "platform/CancellingDialogs.h"
 #include "platform/engine/RealMusicEngine.h"
 #include "platform/engine/SystemPlayerClock.h"
+#include "platform/render/RenderToFile.h"
 #include "player/Player.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -52,8 +55,11 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--render") {
+        return renderToFile(argv[2], argv[3]);
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: merovin-play FILE\n");
+        std::fprintf(stderr, "usage: merovin-play FILE\n       merovin-play --render OUT.{wav,flac,ogg} FILE\n");
         return 2;
     }
     const std::string path = std::filesystem::absolute(argv[1]).string();

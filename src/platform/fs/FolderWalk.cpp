@@ -78,20 +78,14 @@ public:
     bool walk(const std::string& folder) {
         FolderEntries entries;
         if (!readFolder(folder, entries)) {
+            m_dir.reset();
             return true;
         }
         if (m_hooks.enterFolder) {
             m_hooks.enterFolder(folder);
         }
-        // One path string for all the folder's files: its room is reused, not allocated per file.
-        std::string path = folder;
-        for (const auto& file : entries.files) {
-            if (!m_hooks.keepGoing()) {
-                return false;
-            }
-            path.resize(folder.size());
-            path += file.name;
-            m_hooks.onFile(path, file.listedRegular);
+        if (!walkFiles(folder, entries.files)) {
+            return false;
         }
         if (!m_hooks.descend()) {
             return true;
@@ -105,15 +99,41 @@ public:
     }
 
 private:
+    // The folder stays open while its files are handed out (folderOpen), and is closed before its
+    // sub-folders are walked, so a deep tree holds one folder open at a time.
+    bool walkFiles(const std::string& folder, const std::vector<FileEntry>& files) {
+        if (m_hooks.folderOpen) {
+            m_hooks.folderOpen(::dirfd(m_dir.get()));
+        }
+        // One path string for all the folder's files: its room is reused, not allocated per file.
+        std::string path = folder;
+        bool going = true;
+        for (const auto& file : files) {
+            if (!m_hooks.keepGoing()) {
+                going = false;
+                break;
+            }
+            path.resize(folder.size());
+            path += file.name;
+            m_hooks.onFile(path, file.listedRegular);
+        }
+        if (m_hooks.folderOpen) {
+            m_hooks.folderOpen(-1);
+        }
+        m_dir.reset();
+        return going;
+    }
+
     // False when the folder cannot be read (reported) or was already entered (skipped quietly).
+    // On success the folder is left open in m_dir.
     bool readFolder(const std::string& folder, FolderEntries& entries) {
-        const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-        if (!dir) {
+        m_dir.reset(::opendir(folder.c_str()));
+        if (!m_dir) {
             m_hooks.onError(folder, errno);
             return false;
         }
         struct stat info {};
-        if (::fstat(::dirfd(dir.get()), &info) != 0) {
+        if (::fstat(::dirfd(m_dir.get()), &info) != 0) {
             m_hooks.onError(folder, errno);
             return false;
         }
@@ -122,7 +142,7 @@ private:
         }
         for (;;) {
             errno = 0; // sortEntry's stat may leave an error of its own behind
-            const dirent* entry = ::readdir(dir.get());
+            const dirent* entry = ::readdir(m_dir.get());
             if (entry == nullptr) {
                 break;
             }
@@ -140,6 +160,7 @@ private:
 
     const FolderWalkHooks& m_hooks;
     std::set<FolderId> m_entered;
+    std::unique_ptr<DIR, int (*)(DIR*)> m_dir{nullptr, ::closedir};
 };
 
 } // namespace

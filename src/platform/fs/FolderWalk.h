@@ -20,6 +20,10 @@ struct FolderWalkHooks {
     // Optional: each folder once it has been read, before its files (folder ends with "/").
     std::function<void(const std::string& folder)> enterFolder;
     MidiNames names = MidiNames::All;
+    // Optional: the open folder whose files onFile is given next, before the first of them, and -1
+    // after the last (the descriptor is closed then): its files can be looked up and opened by name
+    // (fstatat, openat), without the system resolving every folder of their path again.
+    std::function<void(int folderFd)> folderOpen = nullptr;
 };
 
 // Walks folder depth first: its MIDI files, then (when descend says so) its sub-folders, each

@@ -1,5 +1,6 @@
 #include "platform/fs/RegularFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +12,22 @@ namespace {
 
 std::int64_t nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// Reading a song is no use of it: O_NOATIME spares the disk an access-time write for every file
+// scanned. Only a file's owner may ask for it; after the first refusal (a collection of another
+// user's files) files are opened without it, so no later open is tried twice.
+std::atomic<bool> noAccessTimeRefused = false;
+
+int openReading(int folderFd, const char* name, int flags) {
+    if (!noAccessTimeRefused.load(std::memory_order_relaxed)) {
+        const int fd = ::openat(folderFd, name, flags | O_NOATIME);
+        if (fd >= 0 || errno != EPERM) {
+            return fd;
+        }
+        noAccessTimeRefused.store(true, std::memory_order_relaxed);
+    }
+    return ::openat(folderFd, name, flags);
 }
 
 } // namespace
@@ -27,9 +44,13 @@ void RegularFile::close() {
 }
 
 int RegularFile::open(const std::string& path, Links links) {
+    return openAt(AT_FDCWD, path.c_str(), links);
+}
+
+int RegularFile::openAt(int folderFd, const char* name, Links links) {
     close();
     const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
-    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noFollow);
+    m_fd = openReading(folderFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noFollow);
     if (m_fd < 0) {
         return errno;
     }

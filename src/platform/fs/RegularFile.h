@@ -23,6 +23,8 @@ public:
     // 0 on success, else the errno value (EINVAL for a file that is not regular, ELOOP for a
     // link that links says to refuse). A file opened before is closed first.
     int open(const std::string& path, Links links = Links::Follow);
+    // The same for name inside the open folder folderFd (AT_FDCWD: name is a path as for open).
+    int openAt(int folderFd, const char* name, Links links = Links::Follow);
     std::int64_t size() const { return m_size; }
     // The mode has no write bit at all.
     bool readOnly() const { return m_readOnly; }

@@ -1,5 +1,6 @@
 #include "platform/fs/StampLookup.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -25,8 +26,12 @@ std::int64_t nanoseconds(const timespec& time) {
 } // namespace
 
 std::optional<FileStamp> readFileStamp(const std::string& path) {
+    return readFileStampAt(AT_FDCWD, path.c_str());
+}
+
+std::optional<FileStamp> readFileStampAt(int folderFd, const char* name) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstatat(folderFd, name, &info, 0) != 0 || !S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
     return FileStamp{.device = info.st_dev,

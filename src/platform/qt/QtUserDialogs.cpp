@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace merovin {
@@ -135,6 +136,20 @@ std::optional<std::string> QtUserDialogs::saveFile(const std::string& title, con
     }
     remember(DialogKind::SaveFile, QFileInfo(path).absolutePath());
     return nativeBytes(path);
+}
+
+std::optional<std::size_t> QtUserDialogs::chooseItem(const std::string& title, const std::string& label,
+                                                     const std::vector<std::string>& items, std::size_t current) {
+    QStringList texts;
+    for (const std::string& item : items)
+        texts << fromUtf8(item);
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(QApplication::activeWindow(), fromUtf8(title), fromUtf8(label), texts,
+                                                 static_cast<int>(current), false, &ok);
+    const qsizetype index = texts.indexOf(chosen);
+    if (!ok || index < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
 }
 
 QString QtUserDialogs::startFolder(DialogKind kind) const {

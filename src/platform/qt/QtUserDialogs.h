@@ -17,6 +17,8 @@ public:
     std::optional<std::string> chooseFolder(const std::string& title) override;
     std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
                                         const std::string& defaultName, const std::string& defaultExtension) override;
+    std::optional<std::size_t> chooseItem(const std::string& title, const std::string& label,
+                                          const std::vector<std::string>& items, std::size_t current) override;
     DialogFolders lastFolders() const override { return m_lastFolders; }
     void setLastFolders(const DialogFolders& folders) override { m_lastFolders = folders; }
 

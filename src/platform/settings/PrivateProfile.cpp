@@ -15,14 +15,30 @@ namespace {
 
 PosixFileSystem realFileSystem;
 
-std::optional<std::string> lookUp(const std::string& path, std::string_view section, std::string_view key) {
+} // namespace
+
+// One reading of the file: why it could not be read, or its parsed text.
+struct PrivateProfile::Reading {
+    int error = 0;
+    IniText ini;
+};
+
+PrivateProfile PrivateProfile::snapshot() const {
     std::string bytes;
-    if (readRegularFile(path, ProfileSizeCap, bytes) != 0)
+    const int error = readRegularFile(m_path, ProfileSizeCap, bytes);
+    PrivateProfile copy = *this;
+    copy.m_snapshot = std::make_shared<const Reading>(Reading{error, IniText(error == 0 ? bytes : std::string())});
+    return copy;
+}
+
+std::optional<std::string> PrivateProfile::lookUp(std::string_view section, std::string_view key) const {
+    if (m_snapshot)
+        return m_snapshot->error == 0 ? m_snapshot->ini.find(section, key) : std::nullopt;
+    std::string bytes;
+    if (readRegularFile(m_path, ProfileSizeCap, bytes) != 0)
         return std::nullopt;
     return IniText(bytes).find(section, key);
 }
-
-} // namespace
 
 bool ProfileChanges::set(std::string_view section, std::string_view key, std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos)
@@ -46,20 +62,20 @@ PrivateProfile::PrivateProfile(std::string path) : m_path(std::move(path)), m_fs
 
 int PrivateProfile::readError() const {
     std::string bytes;
-    const int error = readRegularFile(m_path, ProfileSizeCap, bytes);
+    const int error = m_snapshot ? m_snapshot->error : readRegularFile(m_path, ProfileSizeCap, bytes);
     return error == ENOENT ? 0 : error;
 }
 
 std::string PrivateProfile::readText(std::string_view section, std::string_view key, std::string_view defaultText,
                                      std::size_t room) const {
-    const auto value = lookUp(m_path, section, key);
+    const auto value = lookUp(section, key);
     std::string text = value ? *value : std::string(defaultText);
     text.resize(std::min(text.size(), room == 0 ? 0 : room - 1));
     return text;
 }
 
 std::int32_t PrivateProfile::readInt(std::string_view section, std::string_view key, std::int32_t defaultValue) const {
-    const auto value = lookUp(m_path, section, key);
+    const auto value = lookUp(section, key);
     return value ? leadingNumber(*value) : defaultValue;
 }
 

@@ -3,6 +3,8 @@
 #include "fileops/ReplacingWriter.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,13 +34,20 @@ private:
 };
 
 // The three private-profile operations the program uses, over one INI file. Every call reads the
-// file afresh; only a regular file within ProfileSizeCap is read, and any other reads as absent.
+// file afresh, unless the object is a snapshot; only a regular file within ProfileSizeCap is read,
+// and any other reads as absent.
 class PrivateProfile {
 public:
     explicit PrivateProfile(std::string path);
     PrivateProfile(std::string path, FileSystem& fs) : m_path(std::move(path)), m_fs(&fs) {}
 
     const std::string& path() const { return m_path; }
+
+    // The same profile with the file read and parsed once, now: its readError, readText and readInt
+    // answer from that reading, as the calls above would have while the file stays as it is, so a
+    // window's load that asks for dozens of keys reads the file once. Writing still reads the file
+    // afresh and keeps the snapshot as it was.
+    PrivateProfile snapshot() const;
 
     // 0 when the file can be read or does not exist; else why it cannot (NotARegularFile for a
     // FIFO or device, EFBIG, EISDIR, EACCES...), for the user to hear of it.
@@ -61,8 +70,13 @@ public:
     bool writeText(std::string_view section, std::string_view key, std::string_view value) const;
 
 private:
+    struct Reading;
+
+    std::optional<std::string> lookUp(std::string_view section, std::string_view key) const;
+
     std::string m_path;
     FileSystem* m_fs;
+    std::shared_ptr<const Reading> m_snapshot; // null: every read goes to the file
 };
 
 // The leading-digit rule of readInt, saturating at the largest 32-bit value.

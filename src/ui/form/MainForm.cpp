@@ -38,8 +38,9 @@ bool folderExists(const std::string& folder) {
 MainForm::MainForm(FormServices services)
     : player(playerServices(services, work, bridge)), commands(listContext(services), services.programFolder),
       move(listContext(services), fileSystem), playlist(listContext(services), fileSystem),
-      report(listContext(services)), rename(listContext(services)), codes(model, work, services.settingsPath),
-      scanCache(services.scanCacheFile), cacheCommand(listContext(services), scanCache),
+      exportAudio(listContext(services), fileSystem, services.renderer), report(listContext(services)),
+      rename(listContext(services)), codes(model, work, services.settingsPath), scanCache(services.scanCacheFile),
+      cacheCommand(listContext(services), scanCache), duplicates(listContext(services), scanCache),
       tips(services.tipTimer, services.random), m_services(std::move(services)) {
     commands.adder.setScanCache(&scanCache);
     setShownEncoding(TextEncoding::Gbk); // until the settings file says otherwise
@@ -50,11 +51,13 @@ void MainForm::Form_Load() {
     work.BeginWork();
     tips.ShowTip(2);
     const bool stored = FileExists(m_services.settingsPath);
-    const StoredView view = stored ? readView(PrivateProfile(m_services.settingsPath)) : StoredView{};
+    // Every key of the load comes from one reading of the file.
+    const PrivateProfile profile = PrivateProfile(m_services.settingsPath).snapshot();
+    const StoredView view = stored ? readView(profile) : StoredView{};
     windowPlacement = view.placement;
     m_services.showWindow();
-    if (settingsReadable() && stored) {
-        readSettingsFile();
+    if (settingsReadable(profile) && stored) {
+        readSettingsFile(profile);
         m_services.yield.processEvents();
         if (commands.options.FolderAutoLoad)
             commands.adder.AddFolderFiles(commands.add.DefaultFolder);
@@ -68,16 +71,15 @@ void MainForm::Form_Load() {
 }
 
 // A FIFO, device or oversized file in the settings file's place is never read; the user hears why.
-bool MainForm::settingsReadable() {
-    const int error = PrivateProfile(m_services.settingsPath).readError();
+bool MainForm::settingsReadable(const PrivateProfile& profile) {
+    const int error = profile.readError();
     if (error != 0)
         m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
                                       settingsNotReadMessage(m_services.settingsPath, error));
     return error == 0;
 }
 
-void MainForm::readSettingsFile() {
-    const PrivateProfile profile(m_services.settingsPath);
+void MainForm::readSettingsFile(const PrivateProfile& profile) {
     for (CustomCode& code : readProfileCodes(profile))
         model.addCustomCode(std::move(code));
     setColumnWidths(readColumnWidths(profile, static_cast<std::size_t>(model.columnCount())));
@@ -187,12 +189,14 @@ void MainForm::bindMenuEntries() {
         {"MidiKar", [&add] { add.MidiKar_Click(); }},
         {"FileMove", [this] { move.FileMove_Click(); }},
         {"PlayList", [this] { playlist.PlayList_Click(); }},
+        {"ExportAudio", [this] { exportAudio.ExportAudio_Click(); }},
         {"Close", [this] { Close_Click(); }},
         {"SelectAll", [&edit] { edit.SelectAll_Click(); }},
         {"ScanAll", [&edit] { edit.ScanAll_Click(); }},
         {"ScanSel", [&edit] { edit.ScanSel_Click(); }},
         {"Report", [this] { report.Report_Click(); }},
         {"ClearScanCache", [this] { cacheCommand.ClearScanCache_Click(); }},
+        {"FindDuplicates", [this] { duplicates.FindDuplicates_Click(); }},
         {"OutAll", [&edit] { edit.OutAll_Click(); }},
         {"OutSel", [&edit] { edit.OutSel_Click(); }},
         {"PlayAll", [this] { player.PlayAll_Click(); }},
@@ -202,6 +206,7 @@ void MainForm::bindMenuEntries() {
         {"Gotowebsite", [this] { Gotowebsite_Click(); }},
         {"PopFileMove", [this] { move.PopFileMove_Click(); }},
         {"PopPlayList", [this] { playlist.PopPlayList_Click(); }},
+        {"PopExportAudio", [this] { exportAudio.ExportAudio_Click(); }},
         {"PopScanSel", [&edit] { edit.ScanSel_Click(); }},
         {"PopOutSel", [&edit] { edit.OutSel_Click(); }},
         {"PopPlay", [this] { player.PopPlay_Click(); }},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cache/ScanCacheHolder.h"
+#include "export/ExportAudioCommand.h"
 #include "fileops/FileSystem.h"
 #include "fileops/MoveCommand.h"
 #include "fileops/PlaylistCommand.h"
@@ -13,6 +14,7 @@
 #include "platform/settings/ViewSettings.h"
 #include "player/Player.h"
 #include "ui/form/CustomCodeCommands.h"
+#include "ui/form/DuplicatesCommand.h"
 #include "ui/form/ListKey.h"
 #include "ui/form/ListPlayerBridge.h"
 #include "ui/form/MenuTable.h"
@@ -32,6 +34,7 @@ struct FormServices {
     UserDialogs& dialogs;
     EventYield& yield;
     MusicSystem& engine;
+    SongRenderer& renderer; // exports songs to audio files
     PlayerClock& clock;
     TimerSwitch& tipTimer;
     TipPanel::RandomSource random;
@@ -82,11 +85,13 @@ public:
     PosixFileSystem fileSystem;
     MoveCommand move;
     PlaylistCommand playlist;
+    ExportAudioCommand exportAudio;
     ReportCommand report;
     RenameCommand rename;
     CustomCodeCommands codes;
     ScanCacheHolder scanCache;
     ScanCacheCommand cacheCommand;
+    DuplicatesCommand duplicates;
     TipPanel tips;
     std::string DXVersion;
     // Where the window stands: read before it is shown, set by the window before unloading.
@@ -96,8 +101,8 @@ private:
     void bindMenuEntries();
     // What every list command shares; the members it names exist before any command is built.
     ListContext listContext(const FormServices& services);
-    bool settingsReadable();
-    void readSettingsFile();
+    bool settingsReadable(const PrivateProfile& profile);
+    void readSettingsFile(const PrivateProfile& profile);
     // A column without a stored width is fitted to its caption and a sample of its content.
     void setColumnWidths(const std::vector<std::optional<std::int32_t>>& stored);
     // The stored port by name (the default stays when it is gone) and the stored sort.

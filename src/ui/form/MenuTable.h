@@ -35,7 +35,7 @@ inline constexpr std::array<MenuEntry, 6> TitleEncodingEntries{{
     {"TitleEncodingWindows1252", TextEncodingNames[5].caption.source, Check::Off},
 }};
 
-inline constexpr std::array<MenuEntry, 16> FilesEntries{{
+inline constexpr std::array<MenuEntry, 17> FilesEntries{{
     {"FolderDefault", "设置默认目录....>"},
     {"FavFolder", "添加常用目录....>"},
     {"Folder1", "添加目录下全部文件....>"},
@@ -50,17 +50,19 @@ inline constexpr std::array<MenuEntry, 16> FilesEntries{{
     {"ReNameFile", "将选中文件规范命名....>"},
     {"FileMove", "将选中文件迁移....>"},
     {"PlayList", "将选中文件生成M3U播放列表....>"},
+    {"ExportAudio", "导出为音频....>"},
     {"sp2", "-"},
     {"Close", "关闭>"},
 }};
 
-inline constexpr std::array<MenuEntry, 12> EditEntries{{
+inline constexpr std::array<MenuEntry, 13> EditEntries{{
     {"SelectAll", "选中全部>"},
     {"sp5", "-"},
     {"ScanAll", "扫描全部>"},
     {"ScanSel", "扫描选中>"},
     {"Report", "将扫描结果保存成报表....>"},
     {"CollectionChart", "收藏统计....>"},
+    {"FindDuplicates", "查找重复歌曲....>"},
     {"ClearScanCache", "清除扫描缓存....>"},
     {"sp3", "-"},
     {"OutAll", "清空列表>"},
@@ -80,10 +82,11 @@ inline constexpr std::array<MenuEntry, 2> AboutEntries{{
     {"Gotowebsite", "造访Tessaran>"},
 }};
 
-inline constexpr std::array<MenuEntry, 8> PopEntries{{
+inline constexpr std::array<MenuEntry, 9> PopEntries{{
     {"PopRenameFile", "规范命名....>"},
     {"PopFileMove", "迁移....>"},
     {"PopPlayList", "生成M3U播放列表....>"},
+    {"PopExportAudio", "导出为音频....>"},
     {"sp6", "-"},
     {"PopScanSel", "扫描>"},
     {"PopOutSel", "剔除>"},

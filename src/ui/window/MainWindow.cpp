@@ -7,6 +7,8 @@
 #include "ui/window/ChineseFont.h"
 #include "ui/window/CollectionChartDialog.h"
 #include "ui/window/CustomCodesDialog.h"
+#include "ui/window/DuplicatesDialog.h"
+#include "ui/window/ExportProgressDialog.h"
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
 
@@ -60,9 +62,9 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     m_tipTimer.setInterval(65535);
     m_musicTimer.setInterval(128);
     m_form = std::make_unique<MainForm>(
-        FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.clock, m_tipSwitch, m_services.random,
-                     m_services.programFolder, m_services.settingsPath, [this] { showPlaced(); }, [this] { close(); },
-                     m_services.openLocalFile,
+        FormServices{m_services.dialogs, m_yield, m_services.engine, m_services.renderer, m_services.clock, m_tipSwitch,
+                     m_services.random, m_services.programFolder, m_services.settingsPath, [this] { showPlaced(); },
+                     [this] { close(); }, m_services.openLocalFile,
                      [this](std::string_view text) { return m_table->fontMetrics().horizontalAdvance(qt(text)); },
                      m_services.dataFolder, m_services.scanCacheFile});
     setWindowTitle(QStringLiteral("Merovin"));
@@ -74,6 +76,10 @@ MainWindow::MainWindow(WindowServices services) : m_services(std::move(services)
     connectTable();
     connectKeys();
     connectSeekBar();
+    m_form->duplicates.setShowGroups([this](const DuplicateListing& listing) { return showDuplicates(listing); });
+    // Stop ends the export between two pieces of a song, as the Stop button ends any long command.
+    m_exportProgress = new ExportProgressDialog([this] { m_form->work.Busy = false; }, this);
+    m_form->exportAudio.setProgressChanged([this] { m_exportProgress->showProgress(m_form->exportAudio.progress()); });
     m_form->commands.adder.setCountersChanged([this] {
         m_bottom->TipNow->setText(qt(m_form->commands.adder.TipNow()));
         m_bottom->TipTotal->setText(qt(m_form->commands.adder.TipTotal()));
@@ -196,6 +202,15 @@ void MainWindow::CollectionChart_Click() {
     m_chartDialog = &dialog;
     dialog.exec();
     m_chartDialog = nullptr;
+}
+
+bool MainWindow::showDuplicates(const DuplicateListing& listing) {
+    refresh();
+    DuplicatesDialog dialog(listing, this);
+    m_duplicatesDialog = &dialog;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_duplicatesDialog = nullptr;
+    return accepted;
 }
 
 QAction* MainWindow::action(const std::string& name) const {

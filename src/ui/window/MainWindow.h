@@ -22,6 +22,7 @@ namespace merovin {
 // local file is opened.
 struct WindowServices {
     MusicSystem& engine;
+    SongRenderer& renderer;
     UserDialogs& dialogs;
     PlayerClock& clock;
     std::string programFolder; // where the default folder starts and falls back to
@@ -86,6 +87,15 @@ public:
         return m_chartDialog;
     }
 
+    // The groups of "查找重复歌曲....>" while their dialog is open.
+    class DuplicatesDialog* duplicatesDialog() const {
+        return m_duplicatesDialog;
+    }
+    // The progress of an export, shown while one runs.
+    class ExportProgressDialog& exportProgress() {
+        return *m_exportProgress;
+    }
+
     // Runs one handler; when it returns to the outermost level, a close asked for meanwhile runs,
     // else the paths handed in meanwhile are added.
     void run(const std::function<void()>& handler);
@@ -107,6 +117,8 @@ private:
     void connectTable();
     void connectKeys();
     void connectSeekBar();
+    // The dialog that shows what the duplicate search found.
+    bool showDuplicates(const DuplicateListing& listing);
     void refreshPlayer();
     void refreshChecks();
     void finishClose();
@@ -135,6 +147,8 @@ private:
     class RenameDialog* m_renameDialog = nullptr;
     class CustomCodesDialog* m_codesDialog = nullptr;
     class CollectionChartDialog* m_chartDialog = nullptr;
+    class DuplicatesDialog* m_duplicatesDialog = nullptr;
+    class ExportProgressDialog* m_exportProgress = nullptr;
     int m_depth = 0;
     bool m_closePending = false;
     bool m_unloaded = false;

@@ -1,0 +1,311 @@
+#include "dupes/MusicFingerprint.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace merovin {
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+using TimedEvent = MusicFingerprinter::TimedEvent;
+using TempoChange = MusicFingerprinter::TempoChange;
+
+// Far beyond any song, and small enough that ticks times a tempo stay below 2^59.
+constexpr std::uint64_t MaxTicks = std::uint64_t{1} << 35;
+constexpr std::uint64_t MaxMillis = (std::uint64_t{1} << 40) - 1;
+constexpr std::uint32_t DefaultMicrosPerQuarter = 500000;
+
+// MurmurHash3's finaliser: every input bit reaches every output bit.
+std::uint64_t mix(std::uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDULL;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ULL;
+    return x ^ (x >> 33);
+}
+
+std::uint32_t bigEndian(const std::uint8_t* p, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+        value = (value << 8) | p[i];
+    }
+    return value;
+}
+
+bool hasTag(Bytes data, std::size_t at, const char* tag) {
+    return data.size() >= at + 4 && std::memcmp(data.data() + at, tag, 4) == 0;
+}
+
+// The SMF inside a RIFF RMID file: the body of its "data" chunk, cut at the file's end.
+std::optional<Bytes> midiData(Bytes file) {
+    if (!hasTag(file, 0, "RIFF") || !hasTag(file, 8, "RMID")) {
+        return file;
+    }
+    std::size_t pos = 12;
+    while (pos + 8 <= file.size()) {
+        const std::uint32_t size = std::uint32_t{file[pos + 4]} | (std::uint32_t{file[pos + 5]} << 8) |
+                                   (std::uint32_t{file[pos + 6]} << 16) | (std::uint32_t{file[pos + 7]} << 24);
+        const std::size_t body = pos + 8;
+        const std::size_t available = std::min<std::size_t>(size, file.size() - body);
+        if (hasTag(file, pos, "data")) {
+            return file.subspan(body, available);
+        }
+        pos = body + available + (size & 1U);
+    }
+    return std::nullopt;
+}
+
+// A variable-length number of at most four bytes; false at the end of the data or on a longer one.
+bool readNumber(const std::uint8_t*& p, const std::uint8_t* end, std::uint32_t& value) {
+    value = 0;
+    for (int i = 0; i < 4 && p < end; ++i) {
+        const std::uint8_t b = *p++;
+        value = (value << 7) | (b & 0x7FU);
+        if ((b & 0x80U) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Note-off in either spelling, without its velocity, so both spellings give the same key.
+// Without branches: whether a message is a note-off cannot be foreseen.
+std::uint64_t channelKey(std::uint8_t status, std::uint8_t data1, std::uint8_t data2) {
+    const unsigned kind = status & 0xF0U;
+    const bool noteOff = kind == 0x80 || (kind == 0x90 && data2 == 0);
+    const std::uint64_t key = (std::uint64_t{status} << 16) | (std::uint64_t{data1} << 8) | data2;
+    const std::uint64_t offKey = (std::uint64_t{0x80U | (status & 0x0FU)} << 16) | (std::uint64_t{data1} << 8);
+    return noteOff ? offKey : key;
+}
+
+// Above every channel key: the status, then the message's bytes folded in (FNV-1a) and mixed.
+std::uint64_t sysExKey(std::uint8_t status, const std::uint8_t* data, std::size_t size) {
+    std::uint64_t hash = 0xCBF29CE484222325ULL ^ status;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = (hash ^ data[i]) * 0x100000001B3ULL;
+    }
+    return mix(hash ^ (std::uint64_t{size} << 40)) | (std::uint64_t{1} << 63);
+}
+
+// Walks one track from tick offset, adding its messages and tempo changes; returns the tick of its
+// end. Stops at the end-of-track event and at the first damage.
+std::uint64_t walkTrack(Bytes body, std::uint64_t offset, std::vector<TimedEvent>& events,
+                        std::vector<TempoChange>& tempos) {
+    const std::uint8_t* p = body.data();
+    const std::uint8_t* const end = p + body.size();
+    std::uint64_t tick = offset;
+    std::uint8_t running = 0;
+    while (p < end) {
+        std::uint32_t delta = 0;
+        if (!readNumber(p, end, delta)) {
+            break;
+        }
+        tick = std::min(tick + delta, MaxTicks);
+        if (p == end) {
+            break;
+        }
+        std::uint8_t status = *p;
+        if (status < 0x80) {
+            if (running == 0) {
+                break;
+            }
+            status = running;
+        } else {
+            ++p;
+        }
+        if (status < 0xF0) {
+            const std::ptrdiff_t dataBytes = (status & 0xE0) == 0xC0 ? 1 : 2;
+            if (end - p < dataBytes) {
+                break;
+            }
+            const std::uint8_t data1 = p[0];
+            const std::uint8_t data2 = dataBytes == 2 ? p[1] : 0;
+            if (((data1 | data2) & 0x80) != 0) {
+                break;
+            }
+            p += dataBytes;
+            running = status;
+            events.push_back({tick, channelKey(status, data1, data2)});
+            continue;
+        }
+        std::uint8_t type = 0;
+        if (status == 0xFF) {
+            if (p == end) {
+                break;
+            }
+            type = *p++;
+        } else if (status != 0xF0 && status != 0xF7) {
+            break;
+        }
+        std::uint32_t length = 0;
+        if (!readNumber(p, end, length) || static_cast<std::size_t>(end - p) < length) {
+            break;
+        }
+        if (status == 0xFF && type == 0x2F) {
+            break;
+        }
+        if (status == 0xFF && type == 0x51 && length >= 3) {
+            const std::uint32_t micros = bigEndian(p, 3);
+            if (micros > 0) {
+                tempos.push_back({tick, micros});
+            }
+        } else if (status != 0xFF && (status == 0xF0 || length > 0)) {
+            events.push_back({tick, sysExKey(status, p, length)});
+        }
+        p += length;
+    }
+    return tick;
+}
+
+// Where the time of a tick starts: the time, in microseconds times the division, at the tick of
+// each tempo change.
+struct TempoSegment {
+    std::uint64_t tick;
+    std::uint64_t scaledMicros;
+    std::uint32_t microsPerQuarter;
+};
+
+std::vector<TempoSegment> tempoSegments(std::vector<TempoChange>& tempos) {
+    std::stable_sort(tempos.begin(), tempos.end(),
+                     [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
+    std::vector<TempoSegment> segments = {{0, 0, DefaultMicrosPerQuarter}};
+    for (const TempoChange& change : tempos) {
+        TempoSegment& last = segments.back();
+        if (change.tick == last.tick) {
+            last.microsPerQuarter = change.microsPerQuarter;
+        } else {
+            segments.push_back({change.tick, last.scaledMicros + (change.tick - last.tick) * last.microsPerQuarter,
+                                change.microsPerQuarter});
+        }
+    }
+    return segments;
+}
+
+__extension__ using Wide = unsigned __int128;
+
+// Milliseconds as the fraction numerator / denominator, rounded half up: the same moment gives the
+// same millisecond whatever the division. The division is exact (Granlund and Montgomery's
+// multiply by a rounded-up reciprocal, for numerators below 2^60) and a multiplication costs a
+// fraction of a division.
+class MillisFraction {
+public:
+    explicit MillisFraction(std::uint64_t denominator) : m_half(denominator / 2) {
+        while ((std::uint64_t{1} << m_shift) < denominator) {
+            ++m_shift;
+        }
+        m_shift += NumeratorBits;
+        m_reciprocal = static_cast<std::uint64_t>(((Wide{1} << m_shift) + denominator - 1) / denominator);
+    }
+
+    std::uint64_t round(std::uint64_t numerator) const {
+        const Wide product = Wide{numerator + m_half} * m_reciprocal;
+        return std::min(static_cast<std::uint64_t>(product >> m_shift), MaxMillis);
+    }
+
+private:
+    static constexpr int NumeratorBits = 60;
+    std::uint64_t m_half;
+    std::uint64_t m_reciprocal = 0;
+    int m_shift = 0;
+};
+
+// Sums of two mixes of each event: each the high and low halves of a 128-bit product folded
+// together (as wyhash mixes), one multiplication where a finaliser takes two.
+class Accumulator {
+public:
+    void add(std::uint64_t millis, std::uint64_t key) {
+        const std::uint64_t x = (millis << 24) ^ key;
+        m_first += fold(x ^ 0x9E3779B97F4A7C15ULL, 0xA0761D6478BD642FULL);
+        m_second += fold(x ^ 0xD1B54A32D192ED03ULL, 0xE7037ED1A0B428DBULL);
+        ++m_count;
+    }
+    MusicFingerprint result() const { return {mix(m_first ^ m_count), mix(m_second)}; }
+
+private:
+    static std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
+        const Wide product = Wide{a} * b;
+        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+    }
+
+    std::uint64_t m_first = 0;
+    std::uint64_t m_second = 0;
+    std::uint64_t m_count = 0;
+};
+
+} // namespace
+
+std::optional<MusicFingerprint> MusicFingerprinter::operator()(Bytes file) {
+    const auto data = midiData(file);
+    if (!data || !hasTag(*data, 0, "MThd") || data->size() < 14) {
+        return std::nullopt;
+    }
+    const std::uint8_t* head = data->data();
+    const std::uint32_t headerLength = bigEndian(head + 4, 4);
+    const std::uint32_t format = bigEndian(head + 8, 2);
+    const std::uint32_t trackCount = bigEndian(head + 10, 2);
+    const std::uint32_t division = bigEndian(head + 12, 2);
+    if (headerLength < 6 || division == 0) {
+        return std::nullopt;
+    }
+    const bool smpte = (division & 0x8000U) != 0;
+    const int framesPerSecond = smpte ? -static_cast<std::int8_t>(division >> 8) : 0;
+    const std::uint32_t ticksPerFrame = division & 0xFF;
+    if (smpte && ((framesPerSecond != 24 && framesPerSecond != 25 && framesPerSecond != 29 && framesPerSecond != 30) ||
+                  ticksPerFrame == 0)) {
+        return std::nullopt;
+    }
+
+    m_events.clear();
+    m_trackEnds.clear();
+    m_tempos.clear();
+    std::size_t pos = std::min<std::size_t>(std::size_t{8} + headerLength, data->size());
+    std::uint64_t songEnd = 0;
+    std::uint32_t tracks = 0;
+    while (pos + 8 <= data->size() && tracks < trackCount) {
+        const std::uint32_t size = bigEndian(head + pos + 4, 4);
+        const std::size_t body = pos + 8;
+        const std::size_t available = std::min<std::size_t>(size, data->size() - body);
+        if (hasTag(*data, pos, "MTrk")) {
+            // Format 2 holds patterns played one after another.
+            const std::uint64_t offset = format == 2 ? songEnd : 0;
+            songEnd = std::max(songEnd, walkTrack(data->subspan(body, available), offset, m_events, m_tempos));
+            m_trackEnds.push_back(m_events.size());
+            ++tracks;
+        }
+        pos = body + available;
+    }
+    if (m_events.empty()) {
+        return std::nullopt;
+    }
+
+    Accumulator accumulator;
+    if (smpte) {
+        // 29 stands for 29.97 frames a second: 30000 / 1001.
+        const std::uint64_t scale = framesPerSecond == 29 ? 1001 : 1000;
+        const MillisFraction fraction((framesPerSecond == 29 ? 30 : std::uint64_t(framesPerSecond)) * ticksPerFrame);
+        for (const TimedEvent& event : m_events) {
+            accumulator.add(fraction.round(event.tick * scale), event.key);
+        }
+        return accumulator.result();
+    }
+    const std::vector<TempoSegment> segments = tempoSegments(m_tempos);
+    const MillisFraction fraction(std::uint64_t{division} * 1000);
+    std::size_t begin = 0;
+    for (const std::size_t trackEnd : m_trackEnds) {
+        // Within a track the ticks only grow, so the tempo in force only moves forward.
+        std::size_t segment = 0;
+        for (std::size_t i = begin; i < trackEnd; ++i) {
+            const TimedEvent& event = m_events[i];
+            while (segment + 1 < segments.size() && segments[segment + 1].tick <= event.tick) {
+                ++segment;
+            }
+            const TempoSegment& s = segments[segment];
+            accumulator.add(fraction.round(s.scaledMicros + (event.tick - s.tick) * s.microsPerQuarter), event.key);
+        }
+        begin = trackEnd;
+    }
+    return accumulator.result();
+}
+
+} // namespace merovin
