@@ -49,11 +49,11 @@ private:
     std::vector<StoredPrint> m_entries;
 };
 
-// The SQLite database of scanned files, keyed by folder and name (path bytes). Any thread may call
-// it; one connection does every read and write. It never fails a scan: when the file cannot be
-// opened, stays locked or cannot be written, the cache turns itself off (look-ups find nothing,
-// stores are dropped) and says why once through takeProblem; a damaged file is moved aside to
-// FILE.damaged and a fresh one started.
+// The SQLite database of scanned files, keyed by folder and name (path bytes), and beside the scans
+// the music fingerprints of the files a duplicate search compared. Any thread may call it; one connection does every
+// read and write. It never fails a scan: when the file cannot be opened, stays locked or cannot be written, the cache
+// turns itself off (look-ups find nothing, stores are dropped) and says why once through takeProblem; a damaged file is
+// moved aside to FILE.damaged and a fresh one started.
 class ScanCache {
 public:
     explicit ScanCache(std::string file, ScanCacheOptions options = {});

@@ -1,5 +1,6 @@
 #include "list/TitleEncodingCommand.h"
 
+#include "i18n/Translate.h"
 #include "list/ListModel.h"
 #include "list/WorkState.h"
 #include "platform/UserDialogs.h"
@@ -14,7 +15,7 @@ namespace {
 std::string captionOf(TextEncoding encoding) {
     for (const auto& name : TextEncodingNames) {
         if (name.encoding == encoding) {
-            return std::string(name.caption);
+            return i18n::translated(name.caption);
         }
     }
     return {};
@@ -33,8 +34,9 @@ void TitleEncodingCommand::choose(TextEncoding encoding) {
     }
     const auto answer = m_context.dialogs.messageBox(
         UserDialogs::Icon::Question, UserDialogs::Buttons::YesNo, "Merovin",
-        "标题编码已改为“" + captionOf(encoding) +
-            "”，列表中的标题和文件名已按新编码显示。\n\n是否重新扫描列表中的全部文件，让标题与文件保持一致？");
+        i18n::format(i18n::text("list", "标题编码已改为“%1”，列表中的标题和文件名已按新编码显示。\n\n"
+                                        "是否重新扫描列表中的全部文件，让标题与文件保持一致？"),
+                     captionOf(encoding)));
     if (answer == UserDialogs::Answer::Yes) {
         m_edit.ScanAll_Click();
     }

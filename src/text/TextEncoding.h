@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/Text.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -11,18 +13,18 @@ enum class TextEncoding { Gbk, Auto, ShiftJis, Big5, Utf8, Windows1252 };
 
 struct TextEncodingName {
     TextEncoding encoding;
-    std::string_view key;     // the settings value and the command-line word
-    std::string_view caption; // the menu entry
+    std::string_view key; // the settings value and the command-line word
+    i18n::Text caption;   // the menu entry
 };
 
 // In menu order.
 inline constexpr std::array<TextEncodingName, 6> TextEncodingNames{{
-    {TextEncoding::Gbk, "gbk", "GBK（默认）"},
-    {TextEncoding::Auto, "auto", "自动识别"},
-    {TextEncoding::ShiftJis, "shift-jis", "Shift-JIS"},
-    {TextEncoding::Big5, "big5", "Big5"},
-    {TextEncoding::Utf8, "utf-8", "UTF-8"},
-    {TextEncoding::Windows1252, "windows-1252", "西文 (Windows-1252)"},
+    {TextEncoding::Gbk, "gbk", i18n::text("text", "GBK（默认）")},
+    {TextEncoding::Auto, "auto", i18n::text("text", "自动识别")},
+    {TextEncoding::ShiftJis, "shift-jis", i18n::text("text", "Shift-JIS")},
+    {TextEncoding::Big5, "big5", i18n::text("text", "Big5")},
+    {TextEncoding::Utf8, "utf-8", i18n::text("text", "UTF-8")},
+    {TextEncoding::Windows1252, "windows-1252", i18n::text("text", "西文 (Windows-1252)")},
 }};
 
 // The encoding a key names, case-insensitively; nullopt for any other text.

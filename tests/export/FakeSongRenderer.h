@@ -26,14 +26,12 @@ public:
     std::map<std::string, Script> scripts;
     std::vector<std::string> started; // song paths, in order
     std::vector<AudioFormat> formats;
-    std::vector<int> fds;
     // Runs after every piece written: another program, or the user, acting meanwhile.
     std::function<void(const std::string& songPath, int piece)> afterPiece;
 
     Started start(const std::string& songPath, AudioFormat format, int fd) override {
         started.push_back(songPath);
         formats.push_back(format);
-        fds.push_back(fd);
         const auto found = scripts.find(songPath);
         const Script script = found == scripts.end() ? Script() : found->second;
         if (!script.startError.empty()) {

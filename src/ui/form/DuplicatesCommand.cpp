@@ -2,6 +2,7 @@
 
 #include "cache/ScanCacheHolder.h"
 #include "dupes/DuplicateSearch.h"
+#include "i18n/Translate.h"
 #include "list/CacheProblemText.h"
 #include "list/ListModel.h"
 #include "list/WorkState.h"
@@ -27,12 +28,12 @@ std::string summaryOf(const DuplicateSearchResult& result) {
             identical += set.size();
         }
     }
-    std::string text = "比较了 " + std::to_string(result.examined) + " 个文件，找到 " +
-                       std::to_string(result.groups.size()) + " 组相同乐曲的文件，共 " + std::to_string(grouped) +
-                       " 个，其中 " + std::to_string(identical) + " 个与同组文件完全相同。";
+    std::string text = i18n::format(
+        i18n::text("ui/form", "比较了 %1 个文件，找到 %2 组相同乐曲的文件，共 %3 个，其中 %4 个与同组文件完全相同。"),
+        result.examined, result.groups.size(), grouped, identical);
     if (result.withoutMusic + result.unreadable > 0) {
-        text += "\n" + std::to_string(result.withoutMusic) + " 个文件不是 MIDI 乐曲，" +
-                std::to_string(result.unreadable) + " 个文件无法读取，未参加比较。";
+        text += "\n" + i18n::format(i18n::text("ui/form", "%1 个文件不是 MIDI 乐曲，%2 个文件无法读取，未参加比较。"),
+                                    result.withoutMusic, result.unreadable);
     }
     return text;
 }
@@ -66,11 +67,12 @@ void DuplicatesCommand::FindDuplicates_Click() {
     tellCacheProblem();
     UserDialogs& dialogs = m_context.dialogs;
     if (result.stopped) {
-        dialogs.messageBox(Icon::Information, Buttons::Ok, MessageTitle,
-                           "查找重复歌曲已停止，比较了 " + std::to_string(result.examined) + " 个文件。");
+        dialogs.messageBox(
+            Icon::Information, Buttons::Ok, MessageTitle,
+            i18n::format(i18n::text("ui/form", "查找重复歌曲已停止，比较了 %1 个文件。"), result.examined));
     } else if (result.groups.empty()) {
         dialogs.messageBox(Icon::Information, Buttons::Ok, MessageTitle,
-                           "没有找到相同乐曲的文件。\n" + summaryOf(result));
+                           i18n::format(i18n::text("ui/form", "没有找到相同乐曲的文件。\n%1"), summaryOf(result)));
     } else {
         const DuplicateListing listing = listingOf(result, keys);
         if (m_showGroups && m_showGroups(listing)) {

@@ -27,12 +27,12 @@ struct Menu {
 
 // In the order of TextEncodingNames.
 inline constexpr std::array<MenuEntry, 6> TitleEncodingEntries{{
-    {"TitleEncodingGbk", TextEncodingNames[0].caption, Check::On},
-    {"TitleEncodingAuto", TextEncodingNames[1].caption, Check::Off},
-    {"TitleEncodingShiftJis", TextEncodingNames[2].caption, Check::Off},
-    {"TitleEncodingBig5", TextEncodingNames[3].caption, Check::Off},
-    {"TitleEncodingUtf8", TextEncodingNames[4].caption, Check::Off},
-    {"TitleEncodingWindows1252", TextEncodingNames[5].caption, Check::Off},
+    {"TitleEncodingGbk", TextEncodingNames[0].caption.source, Check::On},
+    {"TitleEncodingAuto", TextEncodingNames[1].caption.source, Check::Off},
+    {"TitleEncodingShiftJis", TextEncodingNames[2].caption.source, Check::Off},
+    {"TitleEncodingBig5", TextEncodingNames[3].caption.source, Check::Off},
+    {"TitleEncodingUtf8", TextEncodingNames[4].caption.source, Check::Off},
+    {"TitleEncodingWindows1252", TextEncodingNames[5].caption.source, Check::Off},
 }};
 
 inline constexpr std::array<MenuEntry, 17> FilesEntries{{

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/form/DuplicatesCommand.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace merovin {
-
-struct DuplicateListing;
 
 // "查找重复歌曲....>": the groups of files with the same music, each file with its folder and, for
 // byte-identical copies, the set it shares with others. Accepted through
@@ -22,6 +22,9 @@ public:
     QPushButton& selectButton() { return *m_select; }
 
 private:
+    static QString identicalMark(int set);
+    static QTreeWidgetItem* groupItem(int number, const std::vector<DuplicateListing::Member>& members);
+
     QTreeWidget* m_groups;
     QLabel* m_summary;
     QPushButton* m_select;
