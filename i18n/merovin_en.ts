@@ -348,6 +348,14 @@ Files and folders whose names are not in UTF-8 cannot be chosen in the dialog; a
 <context>
     <name>list</name>
     <message>
+        <source>标题编码已改为“%1”，列表中的标题和文件名已按新编码显示。
+
+是否重新扫描列表中的全部文件，让标题与文件保持一致？</source>
+        <translation>The title encoding is now “%1”; the titles and file names in the list are shown in it.
+
+Rescan every file in the list so that its title matches the file?</translation>
+    </message>
+    <message>
         <source>请选择MIDI文件</source>
         <translation>Choose MIDI files</translation>
     </message>
@@ -532,14 +540,6 @@ Cache file: %1</translation>
         <source>在此输入关键字查询</source>
         <translation>Type a keyword to search</translation>
     </message>
-    <message>
-        <source>标题编码已改为“%1”，列表中的标题和文件名已按新编码显示。
-
-是否重新扫描列表中的全部文件，让标题与文件保持一致？</source>
-        <translation>The title encoding is now “%1”; the titles and file names in the list are shown in it.
-
-Rescan every file in the list so that its title matches the file?</translation>
-    </message>
 </context>
 <context>
     <name>merovin::CollectionChartDialog</name>
@@ -711,7 +711,70 @@ Rescan every file in the list so that its title matches the file?</translation>
     </message>
 </context>
 <context>
+    <name>merovin::SoundFontsDialog</name>
+    <message>
+        <source>音色库</source>
+        <translation>SoundFonts</translation>
+    </message>
+    <message>
+        <source>通用音色库（每首歌曲）：</source>
+        <translation>General SoundFont (every song):</translation>
+    </message>
+    <message>
+        <source>GS 歌曲叠加的音色库：</source>
+        <translation>Stacked for GS songs:</translation>
+    </message>
+    <message>
+        <source>XG 歌曲叠加的音色库：</source>
+        <translation>Stacked for XG songs:</translation>
+    </message>
+    <message>
+        <source>浏览....&gt;</source>
+        <translation>Browse....&gt;</translation>
+    </message>
+    <message>
+        <source>默认&gt;</source>
+        <translation>Default&gt;</translation>
+    </message>
+    <message>
+        <source>不叠加&gt;</source>
+        <translation>None&gt;</translation>
+    </message>
+    <message>
+        <source>GS、XG 音色库叠加在通用音色库之上：其中有的音色优先，其余由通用音色库提供。扫描出 XG 标记的歌曲用 XG 音色库，否则有 GS 标记的用 GS 音色库；未扫描的歌曲只用通用音色库。选择从下一首歌曲起生效。</source>
+        <translation>The GS and XG SoundFonts are stacked above the general one: their presets win where they have them and the general one plays the rest. A song whose scan found the XG mark plays with the XG SoundFont, else one with the GS mark with the GS SoundFont; an unscanned song plays with the general one alone. The choice takes effect from the next song.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>不叠加</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>请选择音色库</source>
+        <translation>Choose a SoundFont</translation>
+    </message>
+    <message>
+        <source>音色库(*.sf2;*.sf3)</source>
+        <translation>SoundFonts (*.sf2;*.sf3)</translation>
+    </message>
+</context>
+<context>
     <name>platform/engine</name>
+    <message>
+        <source>找不到可用的音色库 %1（General MIDI 音色库由 fluid-soundfont-gm 软件包提供）</source>
+        <translation>No usable SoundFont at %1 (the General MIDI SoundFont comes with the fluid-soundfont-gm package)</translation>
+    </message>
     <message>
         <source>没有可用的音频输出：没有运行中的 PulseAudio 或 PipeWire 服务器，ALSA 设备无法打开。请启动 pulseaudio 或 pipewire-pulse（同名软件包）后重新选择播放端口</source>
         <translation>No audio output is available: no PulseAudio or PipeWire server is running, and the ALSA device cannot be opened. Start pulseaudio or pipewire-pulse (packages of the same names), then choose the port again</translation>
@@ -727,10 +790,6 @@ Rescan every file in the list so that its title matches the file?</translation>
     <message>
         <source>没有可用的音频输出：PulseAudio 服务器拒绝了连接，ALSA 设备无法打开，JACK 服务器拒绝了连接。请启动 pulseaudio 或 pipewire-pulse（同名软件包）后重新选择播放端口</source>
         <translation>No audio output is available: the PulseAudio server refused the connection, the ALSA device cannot be opened, and the JACK server refused the connection. Start pulseaudio or pipewire-pulse (packages of the same names), then choose the port again</translation>
-    </message>
-    <message>
-        <source>找不到 General MIDI 音色库 %1（由 fluid-soundfont-gm 软件包提供）</source>
-        <translation>Cannot find the General MIDI SoundFont %1 (the package fluid-soundfont-gm provides it)</translation>
     </message>
     <message>
         <source>端口无法打开</source>
@@ -793,6 +852,32 @@ Rescan every file in the list so that its title matches the file?</translation>
 </context>
 <context>
     <name>player</name>
+    <message>
+        <source>音色库：%1</source>
+        <translation>SoundFont: %1</translation>
+    </message>
+    <message>
+        <source>叠加（优先）：%1</source>
+        <translation>Stacked above (wins): %1</translation>
+    </message>
+    <message>
+        <source>无法载入音色库（文件不存在、无法读取或不是 SF2/SF3 音色库）：
+%1
+改为只用其下的音色库播放。</source>
+        <translation>Cannot load the SoundFont (missing, unreadable or not an SF2/SF3 SoundFont):
+%1
+Playing with the SoundFonts below it only.</translation>
+    </message>
+    <message>
+        <source>无法载入音色库（文件不存在、无法读取或不是 SF2/SF3 音色库）：
+%1
+改用默认音色库：
+%2</source>
+        <translation>Cannot load the SoundFont (missing, unreadable or not an SF2/SF3 SoundFont):
+%1
+Playing with the default SoundFont instead:
+%2</translation>
+    </message>
     <message>
         <source>无法播放文件：
 %1
@@ -970,6 +1055,48 @@ Other text is kept as written. The extension stays; characters a file name canno
 </context>
 <context>
     <name>ui/form</name>
+    <message>
+        <source>比较了 %1 个文件，找到 %2 组相同乐曲的文件，共 %3 个，其中 %4 个与同组文件完全相同。</source>
+        <translation>Files compared: %1. Groups of files with the same music: %2, holding %3 files, %4 of them identical to another file of their group.</translation>
+    </message>
+    <message>
+        <source>%1 个文件不是 MIDI 乐曲，%2 个文件无法读取，未参加比较。</source>
+        <translation>Not compared: not a MIDI song: %1; could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>查找重复歌曲已停止，比较了 %1 个文件。</source>
+        <translation>The search for duplicate songs was stopped after %1 files.</translation>
+    </message>
+    <message>
+        <source>没有找到相同乐曲的文件。
+%1</source>
+        <translation>No files with the same music were found.
+%1</translation>
+    </message>
+    <message>
+        <source>找不到音色库：
+%1</source>
+        <translation>SoundFont not found:
+%1</translation>
+    </message>
+    <message>
+        <source>无法读取音色库：
+%1</source>
+        <translation>Cannot read the SoundFont:
+%1</translation>
+    </message>
+    <message>
+        <source>不是 SF2/SF3 音色库：
+%1</source>
+        <translation>Not an SF2/SF3 SoundFont:
+%1</translation>
+    </message>
+    <message>
+        <source>音色库的选择未能写入设置文件，下次启动时将不再使用：
+%1</source>
+        <translation>The SoundFont choice could not be written to the settings file and will not be used at the next start:
+%1</translation>
+    </message>
     <message>
         <source>自定义系统码未能写入设置文件：%1</source>
         <translation>The custom system codes could not be written to the settings file: %1</translation>
@@ -1183,24 +1310,6 @@ Other text is kept as written. The extension stays; characters a file name canno
         <translation>Any PC hardware and software made after the year 2000; nothing high-end is needed.</translation>
     </message>
     <message>
-        <source>比较了 %1 个文件，找到 %2 组相同乐曲的文件，共 %3 个，其中 %4 个与同组文件完全相同。</source>
-        <translation>Files compared: %1. Groups of files with the same music: %2, holding %3 files, %4 of them identical to another file of their group.</translation>
-    </message>
-    <message>
-        <source>%1 个文件不是 MIDI 乐曲，%2 个文件无法读取，未参加比较。</source>
-        <translation>Not compared: not a MIDI song: %1; could not be read: %2.</translation>
-    </message>
-    <message>
-        <source>查找重复歌曲已停止，比较了 %1 个文件。</source>
-        <translation>The search for duplicate songs was stopped after %1 files.</translation>
-    </message>
-    <message>
-        <source>没有找到相同乐曲的文件。
-%1</source>
-        <translation>No files with the same music were found.
-%1</translation>
-    </message>
-    <message>
         <source>标题编码</source>
         <translation>Title Encoding</translation>
     </message>
@@ -1211,6 +1320,10 @@ Other text is kept as written. The extension stays; characters a file name canno
     <message>
         <source>查找重复歌曲....&gt;</source>
         <translation>Find Duplicate Songs...</translation>
+    </message>
+    <message>
+        <source>音色库....&gt;</source>
+        <translation>SoundFonts...</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@ PACKAGES=(
     # checks of the desktop entry, the AppStream metadata and the .rmi type
     desktop-file-utils appstream shared-mime-info
     # run time: SoundFont, CJK font, audio and MIDI servers for tests and tools
-    fluid-soundfont-gm fonts-wqy-microhei jackd2 pulseaudio pulseaudio-utils sox
+    fluid-soundfont-gm fluid-soundfont-gs fonts-wqy-microhei jackd2 pulseaudio pulseaudio-utils sox
     xvfb xauth xdotool x11-apps imagemagick
 )
 

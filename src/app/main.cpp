@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
     SystemPlayerClock clock;
     MainWindow window(WindowServices{engine, renderer, dialogs, clock, startFolder(folder), settingsPath, openLocalFile,
                                      timeOfDayRandom, data, scanCacheFile(processEnv), language});
+    renderer.setSoundFonts([&window](const std::string& songPath) {
+        MainForm& form = window.form();
+        return soundFontStack(form.player.soundFonts(), form.bridge.standardOf(songPath));
+    });
     const bool listening = channel.listen([&window](std::vector<std::string> received) {
         bringToFront(window);
         window.openPaths(std::move(received));

@@ -45,6 +45,8 @@ public:
     std::int64_t fileSize() const { return m_fileSize; }
     // Scanned, and not a MIDI file (see ScanRecord::NotMidi); never true for an unscanned row.
     bool notMidi() const { return m_notMidi; }
+    // The last scan found SystemCode code (an index into SystemCodeKeys); false when unscanned.
+    bool found(std::size_t code) const { return code < 16 && (m_codeMarks >> code & 1U) != 0; }
 
 private:
     friend class ListModel;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "player/SoundFontStack.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace merovin {
 
@@ -78,6 +81,12 @@ public:
     virtual std::string portName(std::int32_t port) = 0;
     // Later playback sounds on this port; channelGroups is how many 16-channel groups to allot.
     virtual void selectPort(std::int32_t port, std::int32_t channelGroups) = 0;
+    // The SoundFonts the default output plays with from the next selectPort on; a MIDI port
+    // brings its own sounds.
+    virtual void useSoundFonts(const SoundFontStack& stack) = 0;
+    // What the last selectPort loaded: the files the default output plays with, bottom first, and
+    // the chosen ones that failed. Empty on a MIDI port.
+    virtual SoundFontStackLoad soundFonts() const = 0;
     virtual MusicOutputStatus outputStatus() const = 0;
     // Instruments a song needs are made available without further calls.
     virtual void setAutomaticInstrumentDownload(bool enabled) = 0;
@@ -112,6 +121,9 @@ class MusicSystem {
 public:
     virtual ~MusicSystem() = default;
     virtual std::shared_ptr<MusicRoot> createRoot() = 0;
+    // The SoundFonts songs may ask for from now on: the engine may free any other it holds once
+    // no output plays with it.
+    virtual void keepSoundFonts(const std::vector<std::string>&) {}
 };
 
 } // namespace merovin

@@ -11,8 +11,10 @@
 #include "player/PlayerList.h"
 #include "player/PlayerState.h"
 #include "player/PlayerView.h"
+#include "player/SoundFontChoice.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace merovin {
@@ -43,6 +45,10 @@ public:
     const PlayerView& view() const { return m_view; }
     const PlayerState& state() const { return m_state; }
     const MusicEngine& engine() const { return m_engine; }
+    // Which SoundFonts songs play with on the default output; a change takes effect with the
+    // next song or set-up, and a file that fails is reported again once.
+    const SoundFontChoice& soundFonts() const { return m_soundFonts; }
+    void setSoundFonts(const SoundFontChoice& choice);
 
     void InitMusicEngine(bool skipPortList);
     void ReleaseMusic();
@@ -85,8 +91,9 @@ public:
 private:
     enum class StartOutcome { Started, Skipped, OutputFailed };
 
-    void showNoticeAndSetUp(bool skipPortList);
-    void setUpEngine(bool skipPortList);
+    void showNoticeAndSetUp(bool skipPortList, SongStandard standard = SongStandard::General);
+    void setUpEngine(bool skipPortList, SongStandard standard);
+    void showSoundFonts(const SoundFontStackLoad& soundFonts);
     void stopPlayer();
     void stepTo(const std::function<std::int32_t()>& step);
     void advancePlayAll();
@@ -110,6 +117,8 @@ private:
     PlayerState m_state;
     MusicEngine m_engine;
     bool m_silentOutputReported = false;
+    SoundFontChoice m_soundFonts;
+    std::set<std::string> m_reportedSoundFonts; // chosen files that failed, each said once
     PlayOrder m_order;
     bool m_playingAll = false;
     // While stepping through the list, a file that cannot be loaded is passed over and its

@@ -1,4 +1,5 @@
 #include "player/Player.h"
+#include "player/SoundFontTexts.h"
 
 #include "player/PlaybackVolume.h"
 
@@ -10,8 +11,10 @@ namespace {
 constexpr std::int32_t ChannelGroups = 1024;
 } // namespace
 
-Player::Player(PlayerServices services)
-    : m_services(std::move(services)), m_order(m_services.list, m_services.random) {}
+Player::Player(PlayerServices services) : m_services(std::move(services)), m_order(m_services.list, m_services.random) {
+    m_soundFonts.defaults = defaultSoundFonts(m_services.fileExists);
+    m_soundFonts.chosen = m_soundFonts.defaults;
+}
 
 void Player::InitMusicEngine(bool skipPortList) {
     showNoticeAndSetUp(skipPortList);
@@ -20,13 +23,13 @@ void Player::InitMusicEngine(bool skipPortList) {
 
 // The notice is on screen before the slow work starts, and the work runs off the interface thread;
 // the notice stays for the caller to take down.
-void Player::showNoticeAndSetUp(bool skipPortList) {
+void Player::showNoticeAndSetUp(bool skipPortList, SongStandard standard) {
     m_view.windowTitle = i18n::translated(SetUpTitle);
-    setUpEngine(skipPortList);
+    setUpEngine(skipPortList, standard);
     m_services.events.processEvents();
 }
 
-void Player::setUpEngine(bool skipPortList) {
+void Player::setUpEngine(bool skipPortList, SongStandard standard) {
     ReleaseMusic();
     std::vector<std::string> ports;
     m_services.events.runWhileDrawn([&] {
@@ -49,10 +52,32 @@ void Player::setUpEngine(bool skipPortList) {
     m_view.musicPortTooltip = valid ? m_view.musicPortEntries[static_cast<std::size_t>(selected)] : std::string();
     m_services.events.runWhileDrawn([&] {
         auto& performance = *m_engine.MusicPerformance;
+        performance.useSoundFonts(soundFontStack(m_soundFonts, standard));
         performance.selectPort(valid ? selected : 0, ChannelGroups);
         performance.setAutomaticInstrumentDownload(true);
         performance.setMasterVolume(PlaybackMasterVolume);
     });
+    showSoundFonts(m_engine.MusicPerformance->soundFonts());
+}
+
+// The port box's tooltip names the files; a chosen file that failed is said once, with what
+// serves instead.
+void Player::showSoundFonts(const SoundFontStackLoad& soundFonts) {
+    m_view.musicPortSoundFonts = soundFontsCaption(soundFonts.loaded, m_services.displayText);
+    for (const SoundFontFailure& failure : soundFonts.failed) {
+        if (m_reportedSoundFonts.insert(failure.path).second)
+            m_services.dialogs.messageBox(UserDialogs::Icon::Warning, UserDialogs::Buttons::Ok, ProductName,
+                                          soundFontFailureMessage(failure, m_services.displayText));
+    }
+}
+
+void Player::setSoundFonts(const SoundFontChoice& choice) {
+    m_soundFonts = choice;
+    m_reportedSoundFonts.clear();
+    const SoundFontSettings& chosen = choice.chosen;
+    const SoundFontSettings& defaults = choice.defaults;
+    m_services.engine.keepSoundFonts(
+        {chosen.general, chosen.gs, chosen.xg, defaults.general, defaults.gs, defaults.xg});
 }
 
 void Player::retranslate() {

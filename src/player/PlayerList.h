@@ -1,5 +1,7 @@
 #pragma once
 
+#include "player/SoundFontChoice.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +27,9 @@ public:
     virtual std::optional<std::string> timeCell(const std::string& key) const = 0;
     // Does nothing when no row has this key.
     virtual void setTimeCell(const std::string& key, const std::string& text) = 0;
+    // The standard the row's scan marks point to; a list that keeps no marks plays every song
+    // as a general one.
+    virtual SongStandard standardOf(const std::string&) const { return SongStandard::General; }
 };
 
 } // namespace merovin

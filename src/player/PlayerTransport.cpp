@@ -39,7 +39,7 @@ bool Player::loadPlayerFile() {
     }
     m_view.musicNameCaption = baseNameWithoutExtension(path);
     m_view.musicNameTooltip = path;
-    showNoticeAndSetUp(true);
+    showNoticeAndSetUp(true, m_services.list.standardOf(path));
     SegmentLoadResult loaded;
     m_services.events.runWhileDrawn([&] { loaded = m_engine.MusicLoader->loadSegment(path); });
     m_view.windowTitle = ProductName;

@@ -27,6 +27,7 @@ struct PlayerView {
     std::vector<std::string> musicPortEntries;
     int musicPortSelected = -1;
     std::string musicPortTooltip;
+    std::string musicPortSoundFonts; // the default output's SoundFonts, for the port box's tooltip
     bool musicTimerOn = false;
     std::string musicNameCaption;
     std::string musicNameTooltip;

@@ -13,6 +13,14 @@ inline constexpr std::array<std::string_view, 10> SystemCodeKeys = {"gm",    "gm
 
 inline constexpr std::size_t SystemCodeCount = SystemCodeKeys.size();
 
+// The table index of a code's key; SystemCodeCount for a key not in the table.
+constexpr std::size_t systemCodeIndex(std::string_view key) {
+    std::size_t index = 0;
+    while (index < SystemCodeCount && SystemCodeKeys[index] != key)
+        ++index;
+    return index;
+}
+
 // A literal's bytes, NULs included.
 template <std::size_t N> constexpr std::string_view bytesOf(const char (&literal)[N]) {
     return {literal, N - 1};

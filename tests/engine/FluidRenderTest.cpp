@@ -164,7 +164,7 @@ TEST(PeakLimiter, SoundUnderTheCeilingPassesUnchangedEvenAfterALoudBurst) {
 
 TEST(FluidOutput, AMissingSoundFontIsReportedWithItsPackage) {
     FluidSynthOptions options = offline();
-    options.soundFontPath = "/nonexistent/none.sf2";
+    options.soundFonts = {{"/nonexistent/none.sf2", ""}};
     FluidSynthOutput output(options);
     EXPECT_FALSE(output.hasSoundFont());
     EXPECT_NE(output.problem().find("fluid-soundfont-gm"), std::string::npos);

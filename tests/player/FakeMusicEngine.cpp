@@ -67,8 +67,16 @@ public:
     std::string portName(std::int32_t port) override { return m_world.ports.at(static_cast<std::size_t>(port - 1)); }
     void selectPort(std::int32_t port, std::int32_t groups) override {
         m_world.selectedPort = port;
+        m_soundFonts = {};
+        if (port == 0) {
+            m_world.soundFontStacks.push_back(m_stack);
+            m_soundFonts = loadSoundFontLayers(
+                m_stack, [this](const std::string& path) { return m_world.soundFontFiles.count(path) > 0; });
+        }
         m_world.calls.push_back("selectPort " + std::to_string(port) + " " + std::to_string(groups));
     }
+    void useSoundFonts(const SoundFontStack& stack) override { m_stack = stack; }
+    SoundFontStackLoad soundFonts() const override { return m_soundFonts; }
     MusicOutputStatus outputStatus() const override { return m_world.status; }
     void setAutomaticInstrumentDownload(bool) override { m_world.calls.push_back("setAutomaticInstrumentDownload"); }
     void setMasterVolume(std::int32_t volume) override {
@@ -106,6 +114,8 @@ private:
     FakeMusicWorld& m_world;
     FakeSong m_lastSong;
     int m_playingHere = -1;
+    SoundFontStack m_stack;
+    SoundFontStackLoad m_soundFonts;
 };
 
 class FakeRoot : public MusicRoot {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ struct FakeMusicWorld {
     std::vector<std::string> ports;
     std::map<std::string, FakeSong> songs; // by path; any other path fails to load
     MusicOutputStatus status;
-    MusicTime musicTime = 0; // driven by the test
+    std::set<std::string> soundFontFiles;        // the SoundFonts that load; any other fails
+    std::vector<SoundFontStack> soundFontStacks; // each stack the default output was set up with
+    std::vector<std::string> keptSoundFonts;     // the last paths the engine was told to keep
+    MusicTime musicTime = 0;                     // driven by the test
     std::vector<std::string> calls;
     int rootsCreated = 0;
     int selectedPort = -1;
@@ -36,6 +40,7 @@ class FakeMusicSystem : public MusicSystem {
 public:
     FakeMusicWorld world;
     std::shared_ptr<MusicRoot> createRoot() override;
+    void keepSoundFonts(const std::vector<std::string>& paths) override { world.keptSoundFonts = paths; }
 };
 
 } // namespace merovin::test

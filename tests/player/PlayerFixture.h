@@ -26,6 +26,7 @@ public:
     std::vector<std::string> keys;
     int selected = 0; // index into keys; -1 for none
     std::map<std::string, std::string> timeCells;
+    std::map<std::string, SongStandard> standards; // by key; General where absent
 
     std::int32_t rowCount() const override { return static_cast<std::int32_t>(keys.size()); }
     std::optional<std::string> selectedKey() const override {
@@ -51,6 +52,10 @@ public:
         if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
             timeCells[key] = text;
         }
+    }
+    SongStandard standardOf(const std::string& key) const override {
+        const auto found = standards.find(key);
+        return found == standards.end() ? SongStandard::General : found->second;
     }
 };
 

@@ -40,13 +40,14 @@ public:
     std::vector<std::string> messages;
     std::optional<std::string> folder;
     std::optional<std::string> savePath;
+    std::optional<OpenFilesResult> openResult;
     std::optional<std::size_t> choice;
     Answer messageBox(Icon, Buttons, const std::string&, const std::string& text) override {
         messages.push_back(text);
         return answer;
     }
     std::optional<OpenFilesResult> openFiles(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
+        return openResult;
     }
     std::optional<std::string> chooseFolder(const std::string&) override { return folder; }
     std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&,

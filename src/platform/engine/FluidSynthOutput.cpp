@@ -17,6 +17,12 @@ constexpr std::size_t PendingBytes = 1 << 18;
 // A message sent at once waits no longer than this for room among the pending ones; only a
 // stream that stopped rendering takes that long, and after that no message waits for it.
 constexpr auto SendRoomWait = std::chrono::milliseconds(200);
+// The file the bottom layer was last tried from: the fallback when there is one.
+std::string lastTried(const SoundFontStack& stack) {
+    if (stack.empty())
+        return DefaultSoundFontPath;
+    return stack.front().fallback.empty() ? stack.front().path : stack.front().fallback;
+}
 } // namespace
 
 FluidSynthOutput::FluidSynthOutput(const FluidSynthOptions& options, AudioHost* host)
@@ -28,28 +34,25 @@ FluidSynthOutput::FluidSynthOutput(const FluidSynthOptions& options, AudioHost* 
     fluid_settings_setnum(m_settings, "synth.sample-rate", m_sampleRate);
     m_synth = new_fluid_synth(m_settings);
     m_limiter = PeakLimiter(m_sampleRate);
-    m_soundFont = sharedSoundFont(options.soundFontPath);
-    if (m_soundFont) {
-        fluid_synth_add_sfont(m_synth, m_soundFont);
-    } else {
-        m_problem = i18n::format(
-            i18n::text("platform/engine", "找不到 General MIDI 音色库 %1（由 fluid-soundfont-gm 软件包提供）"),
-            options.soundFontPath);
+    m_soundFonts.emplace(m_synth, options.soundFonts);
+    if (m_soundFonts->empty()) {
+        m_problem =
+            i18n::format(i18n::text("platform/engine",
+                                    "找不到可用的音色库 %1（General MIDI 音色库由 fluid-soundfont-gm 软件包提供）"),
+                         lastTried(options.soundFonts));
     }
     if (m_host) {
         m_host->publish(this);
     }
 }
 
-// The stream lets go of this synthesizer before it is deleted; the shared SoundFont is detached
-// first so that deleting the synthesizer leaves it loaded.
+// The stream lets go of this synthesizer before it is deleted; the shared SoundFonts are detached
+// first so that deleting the synthesizer leaves them loaded.
 FluidSynthOutput::~FluidSynthOutput() {
     if (m_host) {
         m_host->withdraw(this);
     }
-    if (m_soundFont) {
-        fluid_synth_remove_sfont(m_synth, m_soundFont);
-    }
+    m_soundFonts.reset();
     delete_fluid_synth(m_synth);
     delete_fluid_settings(m_settings);
 }

@@ -3,7 +3,9 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/MidiOutput.h"
 #include "platform/engine/PeakLimiter.h"
+#include "platform/engine/SoundFontStackLoader.h"
 #include "platform/engine/TimedMessageQueue.h"
+#include "player/SoundFontChoice.h"
 
 #include <fluidsynth.h>
 
@@ -15,10 +17,10 @@
 
 namespace merovin {
 
-inline constexpr const char* DefaultSoundFontPath = "/usr/share/sounds/sf2/default-GM.sf2";
+inline constexpr const char* DefaultSoundFontPath = DefaultGeneralSoundFont;
 
 struct FluidSynthOptions {
-    std::string soundFontPath = DefaultSoundFontPath;
+    SoundFontStack soundFonts{{DefaultSoundFontPath, ""}};
     // Tried in order; unset: chosen from the sound servers that answer; empty: no audio at all.
     std::optional<std::vector<std::string>> audioDrivers;
     // Extra string settings for the audio driver, such as a device name.
@@ -26,8 +28,8 @@ struct FluidSynthOptions {
 };
 
 // The default output: a fresh FluidSynth synthesizer per output, so nothing one song set (a GS
-// or XG mode, a program, a controller) reaches the next, with the SoundFont loaded once per
-// process and shared. GS and XG resets are honoured (device id 16).
+// or XG mode, a program, a controller) reaches the next, with its stack of SoundFonts, each loaded
+// once per process and shared. GS and XG resets are honoured (device id 16).
 // Given an audio host, it renders for the host's stream at the host's rate and is timed on the
 // host's sample clock: messages are handed over ahead and each takes effect at its own frame, so
 // what is heard is what an offline render of the song gives. Without a host it is rendered by hand.
@@ -49,9 +51,11 @@ public:
     bool sendAt(Clock::time_point at, std::span<const std::uint8_t> message) override;
     void discardPending() override;
 
-    // Empty when the SoundFont is loaded; else what is missing and which package provides it.
+    // Empty when a SoundFont is loaded; else what is missing and which package provides it.
     const std::string& problem() const { return m_problem; }
-    bool hasSoundFont() const { return m_soundFont != nullptr; }
+    bool hasSoundFont() const { return !m_soundFonts->empty(); }
+    // The files it plays with, and the chosen ones that failed.
+    const SoundFontStackLoad& soundFonts() const { return m_soundFonts->outcome(); }
     double sampleRate() const { return m_sampleRate; }
     // Master volume in hundredths of a decibel, applied to the synthesizer's gain.
     void setMasterVolume(int hundredthsOfDecibel);
@@ -66,7 +70,7 @@ private:
 
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
-    fluid_sfont_t* m_soundFont = nullptr;
+    std::optional<SoundFontStackLoader> m_soundFonts; // taken out before the synthesizer is deleted
     AudioHost* m_host;
     double m_sampleRate = 44100.0;
     std::string m_problem;

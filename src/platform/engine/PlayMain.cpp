@@ -1,5 +1,7 @@
-// merovin-play FILE: plays one song through the player and the real engine on the default
-// output, ticking the progress every 128 ms until the song ends. Used by tools/play.sh.
+// merovin-play [--soundfont SF2] FILE: plays one song through the player and the real engine on
+// the default output, ticking the progress every 128 ms until the song ends. Without --soundfont
+// the song plays with the program's default SoundFonts, chosen by the marks a scan finds in it.
+// Used by tools/play.sh.
 // merovin-play --render OUT SONG: renders the song into an audio file instead.
 #include "platform/CancellingDialogs.h"
 #include "platform/engine/RealMusicEngine.h"
@@ -8,6 +10,8 @@
 #include "platform/translation/CommandLineLanguage.h"
 #include "platform/translation/ProgramTranslation.h"
 #include "player/Player.h"
+#include "scan/ScanMidiFile.h"
+#include "scan/SystemCodes.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +24,7 @@ using namespace merovin;
 
 class OneRowList : public PlayerList {
 public:
-    explicit OneRowList(std::string key) : m_key(std::move(key)) {}
+    OneRowList(std::string key, SongStandard standard) : m_key(std::move(key)), m_standard(standard) {}
     std::int32_t rowCount() const override { return 1; }
     std::optional<std::string> selectedKey() const override { return m_key; }
     std::int32_t selectedRow() const override { return 1; }
@@ -35,10 +39,12 @@ public:
             m_time = text;
         }
     }
+    SongStandard standardOf(const std::string&) const override { return m_standard; }
 
 private:
     std::string m_key;
     std::string m_time;
+    SongStandard m_standard;
 };
 
 class PrintingDialogs : public CancellingDialogs {
@@ -54,6 +60,13 @@ public:
     void processEvents() override {}
 };
 
+// The marks a scan finds, as the window's list would show them.
+SongStandard standardOfFile(const std::string& path) {
+    ScanRecord record;
+    ScanMidiFile(path, record, true);
+    return songStandard(record.Found[systemCodeIndex("gs")], record.Found[systemCodeIndex("xg")]);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -61,13 +74,16 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string_view(argv[1]) == "--render") {
         return renderToFile(argv[2], argv[3]);
     }
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: merovin-play FILE\n       merovin-play --render OUT.{wav,flac,ogg} FILE\n");
+    const bool chosenFont = argc == 4 && std::string_view(argv[1]) == "--soundfont";
+    if (argc != 2 && !chosenFont) {
+        std::fprintf(
+            stderr,
+            "usage: merovin-play [--soundfont SF2] FILE\n       merovin-play --render OUT.{wav,flac,ogg} FILE\n");
         return 2;
     }
-    const std::string path = std::filesystem::absolute(argv[1]).string();
+    const std::string path = std::filesystem::absolute(argv[argc - 1]).string();
     RealMusicSystem engine;
-    OneRowList list(path);
+    OneRowList list(path, standardOfFile(path));
     WorkState work;
     SystemPlayerClock clock;
     PrintingDialogs dialogs;
@@ -76,6 +92,12 @@ int main(int argc, char** argv) {
                                  [](const std::string& p) { return std::filesystem::is_regular_file(p); },
                                  [](const std::string& p) { return p; },
                                  [] { return 0.0; }}); // one row: there is nothing to shuffle
+    if (chosenFont) {
+        // The file alone, with the default standing in should it fail.
+        SoundFontChoice choice = player.soundFonts();
+        choice.chosen = {std::filesystem::absolute(argv[2]).string(), "", ""};
+        player.setSoundFonts(choice);
+    }
     player.setPlayRoll(false);
     player.InitMusicEngine(false);
     player.PlayPlay_Click();

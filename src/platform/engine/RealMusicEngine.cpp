@@ -71,6 +71,8 @@ public:
         return port >= 1 && index < m_ports.size() ? m_ports[index] : std::string();
     }
     void selectPort(std::int32_t port, std::int32_t) override;
+    void useSoundFonts(const SoundFontStack& stack) override { m_options.soundFonts = stack; }
+    SoundFontStackLoad soundFonts() const override { return m_fluid ? m_fluid->soundFonts() : SoundFontStackLoad{}; }
     MusicOutputStatus outputStatus() const override { return m_status; }
     // The SoundFont holds every instrument, loaded with it; ports bring their own.
     void setAutomaticInstrumentDownload(bool) override {}
@@ -165,6 +167,10 @@ private:
 
 std::shared_ptr<MusicRoot> RealMusicSystem::createRoot() {
     return std::make_shared<RealRoot>(m_options, m_audio);
+}
+
+void RealMusicSystem::keepSoundFonts(const std::vector<std::string>& paths) {
+    keepSharedSoundFonts(paths);
 }
 
 } // namespace merovin

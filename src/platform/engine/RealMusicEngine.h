@@ -16,6 +16,7 @@ public:
     explicit RealMusicSystem(FluidSynthOptions options = {})
         : m_options(options), m_audio(std::make_shared<SharedAudioStream>(std::move(options))) {}
     std::shared_ptr<MusicRoot> createRoot() override;
+    void keepSoundFonts(const std::vector<std::string>& paths) override;
 
 private:
     FluidSynthOptions m_options;

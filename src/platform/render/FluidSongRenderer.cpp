@@ -54,8 +54,11 @@ private:
 
 } // namespace
 
-FluidSynthOptions FluidSongRenderer::optionsFor(const std::string&) const {
-    return m_options;
+FluidSynthOptions FluidSongRenderer::optionsFor(const std::string& songPath) const {
+    FluidSynthOptions options = m_options;
+    if (m_soundFontsFor)
+        options.soundFonts = m_soundFontsFor(songPath);
+    return options;
 }
 
 SongRenderer::Started FluidSongRenderer::start(const std::string& songPath, AudioFormat format, int fd) {

@@ -1,10 +1,13 @@
 #include "ui/form/ListPlayerBridge.h"
 
+#include "scan/SystemCodes.h"
+
 namespace merovin {
 
 namespace {
 const int TimeSlot = slotOf("time");
-}
+
+} // namespace
 
 std::int32_t ListPlayerBridge::selectedRow() const {
     if (m_focusedRow >= 1 && m_focusedRow <= m_model.count() && m_model.row(m_focusedRow).selected())
@@ -46,6 +49,14 @@ void ListPlayerBridge::setTimeCell(const std::string& key, const std::string& te
     const int index = m_model.findRow(key);
     if (index != 0)
         m_model.setTime(index, text);
+}
+
+SongStandard ListPlayerBridge::standardOf(const std::string& key) const {
+    const int index = m_model.findRow(key);
+    if (index == 0)
+        return SongStandard::General;
+    const ListRow& row = m_model.row(index);
+    return songStandard(row.found(systemCodeIndex("gs")), row.found(systemCodeIndex("xg")));
 }
 
 } // namespace merovin

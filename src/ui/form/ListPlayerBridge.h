@@ -25,6 +25,7 @@ public:
     void selectRow(std::int32_t row) override;
     std::optional<std::string> timeCell(const std::string& key) const override;
     void setTimeCell(const std::string& key, const std::string& text) override;
+    SongStandard standardOf(const std::string& key) const override;
 
 private:
     ListModel& m_model;

@@ -43,7 +43,8 @@ MainForm::MainForm(FormServices services)
     : player(playerServices(services, work, bridge)), commands(listContext(services), services.programFolder),
       move(listContext(services), fileSystem), playlist(listContext(services), fileSystem),
       exportAudio(listContext(services), fileSystem, services.renderer), report(listContext(services)),
-      rename(listContext(services)), codes(model, work, services.settingsPath), scanCache(services.scanCacheFile),
+      rename(listContext(services)), codes(model, work, services.settingsPath),
+      soundFonts(player, services.dialogs, work, services.settingsPath), scanCache(services.scanCacheFile),
       cacheCommand(listContext(services), scanCache), duplicates(listContext(services), scanCache),
       tips(services.tipTimer, services.random), m_services(std::move(services)) {
     commands.adder.setScanCache(&scanCache);
@@ -86,6 +87,7 @@ bool MainForm::settingsReadable(const PrivateProfile& profile) {
 void MainForm::readSettingsFile(const PrivateProfile& profile) {
     for (CustomCode& code : readProfileCodes(profile))
         model.addCustomCode(std::move(code));
+    soundFonts.read(profile);
     setColumnWidths(readColumnWidths(profile, static_cast<std::size_t>(model.columnCount())));
     commands.add.DefaultFolder = readDefaultFolder(profile, m_services.programFolder, folderExists);
     EnsureTrailingSeparator(commands.add.DefaultFolder);

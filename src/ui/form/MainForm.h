@@ -20,6 +20,7 @@
 #include "ui/form/MenuTable.h"
 #include "ui/form/RenameCommand.h"
 #include "ui/form/ReportCommand.h"
+#include "ui/form/SoundFontCommands.h"
 #include "ui/form/TipPanel.h"
 
 #include <functional>
@@ -91,6 +92,7 @@ public:
     ReportCommand report;
     RenameCommand rename;
     CustomCodeCommands codes;
+    SoundFontCommands soundFonts;
     ScanCacheHolder scanCache;
     ScanCacheCommand cacheCommand;
     DuplicatesCommand duplicates;

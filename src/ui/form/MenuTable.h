@@ -78,10 +78,12 @@ inline constexpr std::array<MenuEntry, 13> EditEntries{{
     {"AddCode", i18n::text("ui/form", "添加自定义系统码....>")},
 }};
 
-inline constexpr std::array<MenuEntry, 3> PlayerEntries{{
+inline constexpr std::array<MenuEntry, 5> PlayerEntries{{
     {"PlayAll", i18n::text("ui/form", "播放全部>")},
     {"PlayRoll", i18n::text("ui/form", "循环播放"), Check::On},
     {"PlayRandom", i18n::text("ui/form", "乱序播放"), Check::On},
+    {"sp8", Separator},
+    {"SoundFonts", i18n::text("ui/form", "音色库....>")},
 }};
 
 inline constexpr std::array<MenuEntry, 2> AboutEntries{{

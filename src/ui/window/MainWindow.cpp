@@ -3,6 +3,7 @@
 #include "i18n/Translate.h"
 #include "platform/translation/ProgramTranslation.h"
 #include "player/ProgressCaption.h"
+#include "player/SoundFontTexts.h"
 #include "text/TextCodec.h"
 #include "ui/form/FormResize.h"
 #include "ui/window/Art.h"
@@ -13,6 +14,7 @@
 #include "ui/window/ExportProgressDialog.h"
 #include "ui/window/FavouriteFoldersDialog.h"
 #include "ui/window/RenameDialog.h"
+#include "ui/window/SoundFontsDialog.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -51,6 +53,12 @@ QFrame* blueFrame(QWidget* parent) {
     p.setColor(QPalette::Window, FrameBlue);
     frame->setPalette(p);
     return frame;
+}
+
+// Set on every refresh, an unchanged tooltip would be taken down while the user reads it.
+void setToolTipOnChange(QWidget& widget, const QString& text) {
+    if (widget.toolTip() != text)
+        widget.setToolTip(text);
 }
 
 WindowState stateOf(Qt::WindowStates states) {
@@ -225,6 +233,8 @@ QMenu* MainWindow::buildMenu(QMenu* menu, const Menu& definition, QActionGroup* 
             connect(action, &QAction::triggered, this, &MainWindow::AddCode_Click);
         else if (name == "CollectionChart")
             connect(action, &QAction::triggered, this, &MainWindow::CollectionChart_Click);
+        else if (name == "SoundFonts")
+            connect(action, &QAction::triggered, this, &MainWindow::SoundFonts_Click);
         else if (name == "ReNameFile" || name == "PopRenameFile")
             connect(action, &QAction::triggered, this, &MainWindow::ReNameFile_Click);
         else
@@ -271,6 +281,18 @@ void MainWindow::CollectionChart_Click() {
     m_chartDialog = &dialog;
     dialog.exec();
     m_chartDialog = nullptr;
+}
+
+// Not while a long command runs: taking the choice may set the engine up again.
+void MainWindow::SoundFonts_Click() {
+    if (m_form->work.Busy)
+        return;
+    SoundFontsDialog dialog(m_form->soundFonts, m_services.dialogs, this);
+    m_soundFontsDialog = &dialog;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_soundFontsDialog = nullptr;
+    if (accepted)
+        run([this, chosen = dialog.chosen()] { m_form->soundFonts.apply(chosen); });
 }
 
 bool MainWindow::showDuplicates(const DuplicateListing& listing) {
@@ -426,11 +448,12 @@ void MainWindow::refreshPlayer() {
     }
     if (b.MusicPort->currentIndex() != v.musicPortSelected)
         b.MusicPort->setCurrentIndex(v.musicPortSelected);
-    b.MusicPort->setToolTip(qt(v.musicPortTooltip));
+    setToolTipOnChange(*b.MusicPort, qt(withSoundFonts(v.musicPortTooltip, v.musicPortSoundFonts)));
     if (v.musicTimerOn != m_musicTimer.isActive())
         v.musicTimerOn ? m_musicTimer.start() : m_musicTimer.stop();
     b.MusicName->setText(qt(displayText(v.musicNameCaption)));
-    b.MusicName->setToolTip(qt(displayText(v.musicNameTooltip)));
+    const std::string songPath = displayText(v.musicNameTooltip);
+    setToolTipOnChange(*b.MusicName, qt(songPath.empty() ? songPath : withSoundFonts(songPath, v.musicPortSoundFonts)));
     b.TimePass->setText(qt(progressCaption(v)));
     b.TimeEnd->setText(qt(v.timeEnd));
     b.MusicSpeed->setText(qt(v.musicSpeed));

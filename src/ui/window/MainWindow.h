@@ -90,6 +90,12 @@ public:
         return m_codesDialog;
     }
 
+    // "音色库....>": the SoundFonts dialog, then the choice is taken and saved.
+    void SoundFonts_Click();
+    class SoundFontsDialog* soundFontsDialog() const {
+        return m_soundFontsDialog;
+    }
+
     // "收藏统计....>": the chart of the list as it stands.
     void CollectionChart_Click();
     class CollectionChartDialog* chartDialog() const {
@@ -162,6 +168,7 @@ private:
     class RenameDialog* m_renameDialog = nullptr;
     class CustomCodesDialog* m_codesDialog = nullptr;
     class CollectionChartDialog* m_chartDialog = nullptr;
+    class SoundFontsDialog* m_soundFontsDialog = nullptr;
     class DuplicatesDialog* m_duplicatesDialog = nullptr;
     class ExportProgressDialog* m_exportProgress = nullptr;
     int m_depth = 0;
