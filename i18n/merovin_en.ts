@@ -730,15 +730,15 @@ Cache file: %1</translation>
     </message>
     <message>
         <source>浏览....&gt;</source>
-        <translation>Browse....&gt;</translation>
+        <translation>Browse...</translation>
     </message>
     <message>
         <source>默认&gt;</source>
-        <translation>Default&gt;</translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>不叠加&gt;</source>
-        <translation>None&gt;</translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>GS、XG 音色库叠加在通用音色库之上：其中有的音色优先，其余由通用音色库提供。扫描出 XG 标记的歌曲用 XG 音色库，否则有 GS 标记的用 GS 音色库；未扫描的歌曲只用通用音色库。选择从下一首歌曲起生效。</source>
