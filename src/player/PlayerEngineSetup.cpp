@@ -81,6 +81,9 @@ void Player::setSoundFonts(const SoundFontChoice& choice) {
 }
 
 void Player::retranslate() {
+    if (m_engine.MusicPerformance)
+        m_view.musicPortSoundFonts =
+            soundFontsCaption(m_engine.MusicPerformance->soundFonts().loaded, m_services.displayText);
     if (m_view.musicPortEntries.empty())
         return;
     m_view.musicPortEntries[0] = i18n::translated(DefaultPortEntry);

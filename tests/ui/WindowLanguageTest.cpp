@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "platform/settings/SettingsLocation.h"
+#include "player/SoundFontChoice.h"
 
 #include <QMenuBar>
 
@@ -85,6 +86,15 @@ TEST_F(WindowLanguage, BackToChineseRestoresEveryCaption) {
     EXPECT_EQ(window->bottom().SearchBox->text(), QString::fromUtf8("在此输入关键字查询"));
     window->close();
     EXPECT_NE(test::readBytes(settingsPath()).find("\nLanguage=zh\n"), std::string::npos);
+}
+
+TEST_F(WindowLanguage, TheSoundFontTooltipFollowsTheLanguage) {
+    engine.world.soundFontFiles = {DefaultGeneralSoundFont};
+    auto window = makeWindow();
+    window->load();
+    window->languageAction(i18n::Language::English)->trigger();
+    EXPECT_EQ(window->form().player.view().musicPortSoundFonts, std::string("SoundFont: ") + DefaultGeneralSoundFont);
+    EXPECT_NE(window->bottom().MusicPort->toolTip().toStdString().find("SoundFont: "), std::string::npos);
 }
 
 TEST_F(WindowLanguage, AMissingTranslationIsToldAndChineseStays) {
