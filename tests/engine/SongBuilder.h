@@ -21,4 +21,20 @@ inline smf::Song songOf(std::initializer_list<std::pair<smf::SongTick, std::vect
     return song;
 }
 
+// Hits and chords at odd moments across a tempo change, so that most fall inside a rendered block;
+// it ends with the last note's release.
+inline smf::Song hitsAndChords() {
+    return songOf({{0, {0xC0, 0x10}},
+                   {37, {0x99, 76, 127}},
+                   {133, {0x89, 76, 0}},
+                   {500, {0x90, 60, 90}},
+                   {500, {0x90, 64, 90}},
+                   {911, {0x80, 60, 0}},
+                   {1013, {0x99, 76, 127}},
+                   {1100, {0x80, 64, 0}},
+                   {1621, {0x99, 77, 127}},
+                   {2300, {0x89, 77, 0}}},
+                  {{0, 500000}, {1000, 350000}});
+}
+
 } // namespace merovin::test

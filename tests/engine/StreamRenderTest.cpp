@@ -27,21 +27,6 @@ protected:
     }
 };
 
-// Hits and a chord at odd moments, across a tempo change, so that most fall inside a block.
-smf::Song hitsAndChords() {
-    return songOf({{0, {0xC0, 0x10}},
-                   {37, {0x99, 76, 127}},
-                   {133, {0x89, 76, 0}},
-                   {500, {0x90, 60, 90}},
-                   {500, {0x90, 64, 90}},
-                   {911, {0x80, 60, 0}},
-                   {1013, {0x99, 76, 127}},
-                   {1100, {0x80, 64, 0}},
-                   {1621, {0x99, 77, 127}},
-                   {2300, {0x89, 77, 0}}},
-                  {{0, 500000}, {1000, 350000}});
-}
-
 MidiOutput::Clock::time_point timeOf(const smf::TempoMap& map, smf::SongTick tick) {
     return MidiOutput::Clock::time_point(
         std::chrono::round<MidiOutput::Clock::duration>(std::chrono::duration<double>(map.secondsAt(tick))));
