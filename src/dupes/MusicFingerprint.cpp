@@ -1,5 +1,7 @@
 #include "dupes/MusicFingerprint.h"
 
+#include "platform/smf/RiffMidi.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -35,25 +37,6 @@ std::uint32_t bigEndian(const std::uint8_t* p, int bytes) {
 
 bool hasTag(Bytes data, std::size_t at, const char* tag) {
     return data.size() >= at + 4 && std::memcmp(data.data() + at, tag, 4) == 0;
-}
-
-// The SMF inside a RIFF RMID file: the body of its "data" chunk, cut at the file's end.
-std::optional<Bytes> midiData(Bytes file) {
-    if (!hasTag(file, 0, "RIFF") || !hasTag(file, 8, "RMID")) {
-        return file;
-    }
-    std::size_t pos = 12;
-    while (pos + 8 <= file.size()) {
-        const std::uint32_t size = std::uint32_t{file[pos + 4]} | (std::uint32_t{file[pos + 5]} << 8) |
-                                   (std::uint32_t{file[pos + 6]} << 16) | (std::uint32_t{file[pos + 7]} << 24);
-        const std::size_t body = pos + 8;
-        const std::size_t available = std::min<std::size_t>(size, file.size() - body);
-        if (hasTag(file, pos, "data")) {
-            return file.subspan(body, available);
-        }
-        pos = body + available + (size & 1U);
-    }
-    return std::nullopt;
 }
 
 // A variable-length number of at most four bytes; false at the end of the data or on a longer one.
@@ -236,7 +219,7 @@ private:
 } // namespace
 
 std::optional<MusicFingerprint> MusicFingerprinter::operator()(Bytes file) {
-    const auto data = midiData(file);
+    const auto data = smf::midiDataOf(file);
     if (!data || !hasTag(*data, 0, "MThd") || data->size() < 14) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "i18n/Translate.h"
 
 #include "platform/smf/ByteReader.h"
+#include "platform/smf/RiffMidi.h"
 #include "platform/smf/SongFileLimit.h"
 #include "platform/smf/TickScale.h"
 
@@ -21,21 +22,6 @@ constexpr std::uint64_t MaxFileTicks = std::uint64_t{1} << 40;
 
 bool hasTag(Bytes data, std::size_t at, const char* tag) {
     return data.size() >= at + 4 && std::memcmp(data.data() + at, tag, 4) == 0;
-}
-
-// The SMF inside a RIFF RMID file: the body of its "data" chunk, cut at the file's end.
-std::optional<Bytes> unwrapRiff(Bytes data) {
-    std::size_t pos = 12;
-    while (pos + 8 <= data.size()) {
-        const std::uint32_t size = littleEndian32(data.subspan(pos + 4).first<4>());
-        const std::size_t body = pos + 8;
-        const std::size_t available = std::min<std::size_t>(size, data.size() - body);
-        if (hasTag(data, pos, "data")) {
-            return data.subspan(body, available);
-        }
-        pos = body + available + (size & 1U);
-    }
-    return std::nullopt;
 }
 
 // What the tracks hold, counted before they are read, so that the song takes the memory it needs.
@@ -309,13 +295,11 @@ ReadResult tooLarge() {
 } // namespace
 
 ReadResult readSong(Bytes data) {
-    if (hasTag(data, 0, "RIFF") && hasTag(data, 8, "RMID")) {
-        const auto inner = unwrapRiff(data);
-        if (!inner) {
-            return failure(i18n::text("platform/smf", "RIFF 文件中没有 MIDI 数据"));
-        }
-        data = *inner;
+    const auto inner = midiDataOf(data);
+    if (!inner) {
+        return failure(i18n::text("platform/smf", "RIFF 文件中没有 MIDI 数据"));
     }
+    data = *inner;
     if (!hasTag(data, 0, "MThd") || data.size() < 14) {
         return failure(i18n::text("platform/smf", "不是标准 MIDI 文件"));
     }
