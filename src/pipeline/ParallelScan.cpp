@@ -25,9 +25,11 @@ public:
 // Walks the roots in order and turns every file and folder event into a step.
 class Walker {
 public:
+    // diskWaits: with scanner threads, set once a read had to wait for the disk.
     Walker(const ParallelScanSettings& settings, const std::atomic<bool>& descend, const std::atomic<bool>& scan,
-           StepSink& sink)
-        : m_settings(settings), m_descend(descend), m_scan(scan), m_sink(sink) {}
+           const std::atomic<bool>* diskWaits, StepSink& sink)
+        : m_settings(settings), m_rules{settings.customCodes, settings.names, settings.store}, m_descend(descend),
+          m_scan(scan), m_diskWaits(diskWaits), m_sink(sink) {}
 
     void walk(const std::vector<ScanRoot>& roots) {
         for (const auto& root : roots) {
@@ -44,7 +46,10 @@ private:
         hooks.keepGoing = [this] { return !m_stopped; };
         hooks.names = m_settings.names;
         hooks.enterFolder = [this](const std::string& folder) { enter(folder); };
-        hooks.folderOpen = [this](int folderFd) { m_folderFd = folderFd; };
+        hooks.folderOpen = [this](int folderFd) {
+            m_folderFd = folderFd;
+            m_sharedFolder.reset();
+        };
         hooks.onFile = [this](const std::string& path, bool listedRegular) { file(path, listedRegular, false); };
         hooks.descend = [this] {
             const bool descend = m_descend.load(std::memory_order_relaxed);
@@ -82,10 +87,22 @@ private:
         }
         slot->path.assign(path);
         slot->named = named;
-        // Alone, the walker reads each file at once: a hint would be one more system call for nothing.
-        prepareFile(*slot, m_folder, named ? -1 : m_folderFd, listedRegular, m_scan.load(std::memory_order_relaxed),
-                    m_settings.workers > 1, m_settings.store, m_settings.customCodes.size(), m_settings.names);
+        const int folderFd = named ? -1 : m_folderFd;
+        const OpenBy openBy = this->openBy();
+        if (openBy == OpenBy::Scanner && folderFd >= 0 && !m_sharedFolder) {
+            m_sharedFolder = std::make_shared<const SharedFolder>(folderFd);
+        }
+        prepareFile(*slot, m_folder, folderFd, m_sharedFolder, listedRegular, m_scan.load(std::memory_order_relaxed),
+                    openBy, m_rules);
         m_stopped = !m_sink.end();
+    }
+
+    // Alone, the walker reads each file at once: a hint would be one more system call for nothing.
+    OpenBy openBy() const {
+        if (m_diskWaits == nullptr) {
+            return OpenBy::Walker;
+        }
+        return m_diskWaits->load(std::memory_order_relaxed) ? OpenBy::WalkerWithHint : OpenBy::Scanner;
     }
 
     void folderStep(ScanEvent::Kind kind, const std::string& folder, int error, bool descended) {
@@ -99,11 +116,14 @@ private:
     }
 
     const ParallelScanSettings& m_settings;
+    const SlotRules m_rules;
     const std::atomic<bool>& m_descend;
     const std::atomic<bool>& m_scan;
+    const std::atomic<bool>* m_diskWaits;
     StepSink& m_sink;
     std::string m_folder;
-    int m_folderFd = -1; // m_folder open while the walk gives its files
+    int m_folderFd = -1;                                // m_folder open while the walk gives its files
+    std::shared_ptr<const SharedFolder> m_sharedFolder; // the same, for scanners to open its files in
     bool m_entered = false;
     bool m_stopped = false;
 };
@@ -120,18 +140,19 @@ bool deliver(const ScanSlot& slot, const ParallelScanSettings& settings, const P
 class InlineSink : public StepSink {
 public:
     InlineSink(const ParallelScanSettings& settings, const ParallelScan::Consumer& consume)
-        : m_settings(settings), m_consume(consume) {}
+        : m_settings(settings), m_rules{settings.customCodes, settings.names, settings.store}, m_consume(consume) {}
 
     ScanSlot* begin() override { return &m_slot; }
     bool end() override {
         if (m_slot.mustRead) {
-            readFile(m_slot, m_settings.customCodes);
+            readFile(m_slot, m_rules);
         }
         return deliver(m_slot, m_settings, m_consume);
     }
 
 private:
     const ParallelScanSettings& m_settings;
+    const SlotRules m_rules;
     const ParallelScan::Consumer& m_consume;
     ScanSlot m_slot;
 };
@@ -174,11 +195,13 @@ class ParallelScan::Run {
 public:
     static void inlineRun(ParallelScan& scan, const std::vector<ScanRoot>& roots, const Consumer& consume) {
         InlineSink sink(scan.m_settings, consume);
-        Walker(scan.m_settings, scan.m_descend, scan.m_scan, sink).walk(roots);
+        Walker(scan.m_settings, scan.m_descend, scan.m_scan, nullptr, sink).walk(roots);
     }
 
     static void threadedRun(ParallelScan& scan, const std::vector<ScanRoot>& roots, const Consumer& consume) {
         const auto& settings = scan.m_settings;
+        const SlotRules rules{settings.customCodes, settings.names, settings.store};
+        std::atomic<bool> diskWaits = false;
         ReorderWindow window(WindowSteps);
         window.setWorkerLimit(scan.m_workerLimit.load());
         scan.m_applyLimit = [&window](unsigned limit) { window.setWorkerLimit(limit); };
@@ -186,11 +209,11 @@ public:
             Threads threads(window);
             threads.start([&] {
                 WindowSink sink(window);
-                Walker(settings, scan.m_descend, scan.m_scan, sink).walk(roots);
+                Walker(settings, scan.m_descend, scan.m_scan, &diskWaits, sink).walk(roots);
                 window.walkDone();
             });
             for (unsigned worker = 0; worker < settings.workers; ++worker) {
-                threads.start([&window, &settings, worker] {
+                threads.start([&window, &rules, &diskWaits, worker] {
                     std::vector<ScanSlot*> batch;
                     batch.reserve(ReorderWindow::Batch);
                     for (window.claim(worker, batch); !batch.empty(); window.claim(worker, batch)) {
@@ -198,7 +221,7 @@ public:
                             if (window.cancelled()) {
                                 return; // Stop waits for no more than the file being read
                             }
-                            readFile(*slot, settings.customCodes);
+                            readFile(*slot, rules, &diskWaits);
                         }
                         window.finish(batch);
                     }

@@ -28,48 +28,73 @@ bool matchedUnopened(ScanSlot& slot, std::string_view folder, int folderFd, Scan
     return true;
 }
 
+// Opens the file and fills what the open file tells; true when its bytes are still to be read.
+bool openFile(ScanSlot& slot, int folderFd, const SlotRules& rules) {
+    const auto opened = openMidiFileForScan(slot.path, slot.record, slot.file, rules.customCodes.size(),
+                                            slot.listedRegular, rules.names, folderFd);
+    slot.error = opened.error;
+    slot.found = opened.found;
+    if (!opened.found || opened.error != 0 || !opened.mustRead) {
+        slot.file.close();
+        return false;
+    }
+    slot.stamp = slot.file.stamp();
+    return true;
+}
+
 } // namespace
 
-void prepareFile(ScanSlot& slot, std::string_view folder, int folderFd, bool listedRegular, bool scan, bool readAhead,
-                 ScanStore* store, std::size_t customCodeCount, MidiNames names) {
+void prepareFile(ScanSlot& slot, std::string_view folder, int folderFd,
+                 const std::shared_ptr<const SharedFolder>& sharedFolder, bool listedRegular, bool scan, OpenBy openBy,
+                 const SlotRules& rules) {
     slot.kind = ScanEvent::Kind::File;
     slot.scanned = scan;
+    slot.listedRegular = listedRegular;
+    slot.mustOpen = false;
     slot.mustRead = false;
     slot.fromStore = false;
     slot.read = false;
     slot.stamp = {};
     if (!scan) {
         scanMidiFileReportingError(slot.path, slot.record, false, {}, false);
-        slot.record.CustomFound.assign(customCodeCount, false);
+        slot.record.CustomFound.assign(rules.customCodes.size(), false);
         slot.error = 0;
         slot.found = FileExists(slot.path);
         return;
     }
     // A name outside names is never read as MIDI, so no record stored under other names may stand for it.
-    if (store != nullptr && hasMidiExtension(slot.path, names) && matchedUnopened(slot, folder, folderFd, *store)) {
+    if (rules.store != nullptr && hasMidiExtension(slot.path, rules.names) &&
+        matchedUnopened(slot, folder, folderFd, *rules.store)) {
         return;
     }
-    const auto opened =
-        openMidiFileForScan(slot.path, slot.record, slot.file, customCodeCount, listedRegular, names, folderFd);
-    slot.error = opened.error;
-    slot.found = opened.found;
-    if (!opened.found || opened.error != 0) {
-        slot.file.close();
-        return;
-    }
-    slot.stamp = slot.file.stamp();
-    if (opened.mustRead) {
+    if (openBy == OpenBy::Scanner) {
+        slot.folder = folderFd < 0 ? nullptr : sharedFolder;
+        slot.mustOpen = true;
         slot.mustRead = true;
-        if (readAhead) {
-            slot.file.readAhead();
-        }
         return;
     }
-    slot.file.close();
+    slot.mustRead = openFile(slot, folderFd, rules);
+    if (slot.mustRead && openBy == OpenBy::WalkerWithHint) {
+        slot.file.readAhead();
+    }
 }
 
-void readFile(ScanSlot& slot, std::span<const CustomCode> customCodes) {
-    slot.error = readOpenedMidiFile(slot.file, slot.record, customCodes);
+void readFile(ScanSlot& slot, const SlotRules& rules, std::atomic<bool>* diskWaits) {
+    if (slot.mustOpen) {
+        slot.mustOpen = false;
+        const bool toRead = openFile(slot, slot.folder ? slot.folder->fd() : -1, rules);
+        slot.folder.reset();
+        if (!toRead) {
+            slot.mustRead = false;
+            return;
+        }
+    }
+    bool waited = false;
+    const bool watch = diskWaits != nullptr && !diskWaits->load(std::memory_order_relaxed);
+    slot.error = readOpenedMidiFile(slot.file, slot.record, rules.customCodes, watch ? &waited : nullptr);
+    if (waited) {
+        diskWaits->store(true, std::memory_order_relaxed);
+    }
     slot.file.close();
     slot.mustRead = false;
     slot.read = slot.error == 0;

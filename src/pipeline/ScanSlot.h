@@ -5,7 +5,10 @@
 #include "pipeline/ScanStore.h"
 #include "platform/fs/FolderWalk.h"
 #include "platform/fs/RegularFile.h"
+#include "platform/fs/SharedFolder.h"
 
+#include <atomic>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -19,24 +22,42 @@ struct ScanSlot {
     ScanRecord record;
     RegularFile file;
     FileStamp stamp;
+    std::shared_ptr<const SharedFolder> folder; // the walked file's folder while a scanner is to open the file
     int error = 0;
     bool found = false;
     bool named = false;
     bool scanned = false;
     bool descended = false;
-    bool mustRead = false;  // the bytes are still to be read by a scanner
-    bool fromStore = false; // the record came from the store's match
-    bool read = false;      // the record came from reading the file, without an error
+    bool listedRegular = false; // what the folder listing said of the file (see FolderWalkHooks::onFile)
+    bool mustOpen = false;      // the scanner opens the file before it reads it
+    bool mustRead = false;      // a scanner has work left: the bytes to read (after opening, with mustOpen)
+    bool fromStore = false;     // the record came from the store's match
+    bool read = false;          // the record came from reading the file, without an error
 };
 
-// The walker's part for a file: opens it, asks the store, and (with readAhead) hints the system to
-// start reading it; mustRead tells whether a scanner has work left. folder is the path's folder part and
-// folderFd, when not -1, that folder open (the file is then looked up and opened by name in it); only
-// files with a name of names are read as MIDI.
-void prepareFile(ScanSlot& slot, std::string_view folder, int folderFd, bool listedRegular, bool scan, bool readAhead,
-                 ScanStore* store, std::size_t customCodeCount, MidiNames names);
-// The scanner's part: reads and classifies a file prepareFile left to read, and closes it.
-void readFile(ScanSlot& slot, std::span<const CustomCode> customCodes);
+// What every file of one scan is handled with.
+struct SlotRules {
+    std::span<const CustomCode> customCodes; // searched besides the built-in codes
+    MidiNames names = MidiNames::All;        // only files with such a name are read as MIDI
+    ScanStore* store = nullptr;              // optional
+};
+
+// Who opens a file the store did not match. Opening is most of a small file's cost, so on files
+// in memory the scanners share it; on a disk that makes reads wait, the walker opens every file
+// well ahead of its turn and asks the system to start reading it, so many reads are under way.
+enum class OpenBy { Walker, WalkerWithHint, Scanner };
+
+// The walker's part for a file: asks the store and, as openBy says, opens it; mustRead tells whether
+// a scanner has work left. folder is the path's folder part and folderFd, when not -1, that folder
+// open (the file is then looked up and opened by name in it); sharedFolder, for OpenBy::Scanner, the
+// same folder kept open until the scanner has opened the file.
+void prepareFile(ScanSlot& slot, std::string_view folder, int folderFd,
+                 const std::shared_ptr<const SharedFolder>& sharedFolder, bool listedRegular, bool scan, OpenBy openBy,
+                 const SlotRules& rules);
+// The scanner's part: opens the file when prepareFile left that to it, reads and classifies it, and
+// closes it. With diskWaits, a read that had to wait for the disk sets it, and once it is set,
+// reads no longer ask.
+void readFile(ScanSlot& slot, const SlotRules& rules, std::atomic<bool>* diskWaits = nullptr);
 // The walker's part for a folder step.
 void prepareFolderStep(ScanSlot& slot, ScanEvent::Kind kind, const std::string& folder, int error, bool descended);
 // The consumer's view of a finished slot.

@@ -36,10 +36,10 @@ void markNotScanned(const std::string& path, ScanRecord& record, std::size_t cus
 }
 
 int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes,
-                    TitleSource titleSource) {
+                    TitleSource titleSource, bool* waited) {
     thread_local std::vector<unsigned char> buffer;
     std::size_t length = 0;
-    const int error = file.readAll(buffer, length);
+    const int error = waited != nullptr ? file.readAll(buffer, length, *waited) : file.readAll(buffer, length);
     if (error == 0) {
         scanMidiBuffer(buffer.data(), length, record, customCodes, titleSource);
     }
@@ -92,9 +92,10 @@ OpenedForScan openMidiFileForScan(const std::string& path, ScanRecord& record, R
     return {0, true, candidate};
 }
 
-int readOpenedMidiFile(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes) {
+int readOpenedMidiFile(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes,
+                       bool* waited) {
     const auto titleSource = hasKaraokeExtension(record.Path) ? TitleSource::Karaoke : TitleSource::TrackName;
-    const int error = readAndClassify(file, record, customCodes, titleSource);
+    const int error = readAndClassify(file, record, customCodes, titleSource, waited);
     if (error != 0) {
         clearScanFields(record, customCodes.size());
     }

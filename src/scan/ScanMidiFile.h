@@ -44,6 +44,8 @@ OpenedForScan openMidiFileForScan(const std::string& path, ScanRecord& record, R
                                   int folderFd = -1);
 // Reads the file opened for record and classifies its bytes (a .kar file's title from its lyrics
 // first); 0, or the errno value of a failed read, after which the record is the not-scanned one.
-int readOpenedMidiFile(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes);
+// With waited, it tells whether the read had to wait for the disk (see RegularFile::readAll).
+int readOpenedMidiFile(const RegularFile& file, ScanRecord& record, std::span<const CustomCode> customCodes,
+                       bool* waited = nullptr);
 
 } // namespace merovin

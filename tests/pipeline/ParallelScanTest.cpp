@@ -1,5 +1,6 @@
 #include "ScanSteps.h"
 
+#include "fs/PageCache.h"
 #include "fs/TempTree.h"
 #include "platform/fs/FolderWalk.h"
 #include "scan/MidiBytes.h"
@@ -121,6 +122,18 @@ TEST_F(ParallelScanTest, EveryWorkerCountGivesTheSingleThreadedStepsInWalkOrder)
 }
 
 // Without .midi and .kar names the walk passes those files over and a named one is not read.
+// Files that are not in memory make the walker open them ahead and ask for them to be read, from
+// the first read that waits on: the steps stay those of files in memory.
+TEST_F(ParallelScanTest, FilesThatMustComeFromTheDiskGiveTheSameSteps) {
+    const auto expected = reference(true);
+    for (const unsigned workers : {1u, 3u}) {
+        if (!testing::dropTreeFromPageCache(m_tree.root())) {
+            GTEST_SKIP() << "the temporary folder keeps its files in memory";
+        }
+        EXPECT_EQ(scanSteps(withWorkers(workers), roots()), expected) << workers << " workers";
+    }
+}
+
 TEST_F(ParallelScanTest, OnlyMidAndRmiNamesGiveTheSingleThreadedStepsForThoseNames) {
     const auto expected = reference(true, MidiNames::MidRmi);
     EXPECT_THAT(expected, ::testing::Not(::testing::Contains(::testing::HasSubstr("long.midi"))));

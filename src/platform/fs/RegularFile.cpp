@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace merovin {
@@ -80,6 +81,30 @@ int RegularFile::readAll(std::vector<unsigned char>& buffer, std::size_t& length
         buffer.resize(wanted);
     }
     length = 0;
+    return readRest(buffer, length, wanted);
+}
+
+int RegularFile::readAll(std::vector<unsigned char>& buffer, std::size_t& length, bool& waited) const {
+    const auto wanted = static_cast<std::size_t>(m_size);
+    if (buffer.size() < wanted) {
+        buffer.resize(wanted);
+    }
+    length = 0;
+    waited = false;
+    if (wanted == 0) {
+        return 0;
+    }
+    iovec part{buffer.data(), wanted};
+    const auto got = ::preadv2(m_fd, &part, 1, -1, RWF_NOWAIT);
+    // A refusal of any kind is left to the plain read below, which reports a real error.
+    length = got > 0 ? static_cast<std::size_t>(got) : 0;
+    const std::size_t inMemory = length;
+    const int error = readRest(buffer, length, wanted);
+    waited = got < 0 || length > inMemory;
+    return error;
+}
+
+int RegularFile::readRest(std::vector<unsigned char>& buffer, std::size_t& length, std::size_t wanted) const {
     while (length < wanted) {
         const auto got = ::read(m_fd, buffer.data() + length, wanted - length);
         if (got < 0 && errno == EINTR) {

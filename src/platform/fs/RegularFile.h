@@ -36,10 +36,16 @@ public:
     // Reads the whole file into the front of buffer, which grows as needed and never shrinks, so
     // a reused buffer is not cleared again for every file. length gets the bytes read.
     int readAll(std::vector<unsigned char>& buffer, std::size_t& length) const;
+    // The same, but the first read takes only what is in memory already: waited tells whether the
+    // rest had to come from the disk (or the system could not tell), i.e. whether readAhead pays.
+    int readAll(std::vector<unsigned char>& buffer, std::size_t& length, bool& waited) const;
     // Gives the descriptor back before the object ends (many files may wait open in a queue).
     void close();
 
 private:
+    // Reads on from length until wanted bytes or the end of the file.
+    int readRest(std::vector<unsigned char>& buffer, std::size_t& length, std::size_t wanted) const;
+
     int m_fd = -1;
     std::int64_t m_size = 0;
     bool m_readOnly = false;
