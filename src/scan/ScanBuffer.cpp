@@ -4,6 +4,7 @@
 #include "scan/KaraokeTitle.h"
 #include "scan/SystemCodes.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -72,19 +73,19 @@ template <std::size_t Bytes> bool hasHighBytes(const unsigned char* bytes) {
     return (words[0] | words[1]) != 0;
 }
 
-// The same test for 16 bytes, the width every x86-64 processor has: within a block that has a
-// high byte, most 16-byte stretches have none and need no look byte by byte.
-constexpr std::size_t Stretch = 16;
+// Within a block that has a high byte, 8 bytes are tested as one word: the top bit of each byte of
+// the result is set exactly where that byte has its four top bits set (F0 or above), each shift
+// bringing a lower bit of the same byte under the top one. The first byte in memory is the lowest
+// of the word, so the marked bytes come out in order, lowest set bit first.
+constexpr std::size_t Word = sizeof(std::uint64_t);
 
-bool stretchHasHighBytes(const unsigned char* bytes) {
-    using HalfLanes = unsigned char __attribute__((vector_size(Stretch)));
-    HalfLanes lanes;
-    std::memcpy(&lanes, bytes, sizeof lanes);
-    const auto over = lanes >= 0xF0;
-    using Words = std::uint64_t __attribute__((vector_size(Stretch)));
-    Words words;
-    std::memcpy(&words, &over, sizeof words);
-    return (words[0] | words[1]) != 0;
+std::uint64_t highByteBits(const unsigned char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        word = __builtin_bswap64(word);
+    }
+    return word & (word << 1) & (word << 2) & (word << 3) & 0x8080808080808080u;
 }
 
 #if defined(__x86_64__)
@@ -135,30 +136,37 @@ public:
 private:
     void visitRange(std::size_t begin, std::size_t end) {
         std::size_t i = begin;
-        for (; i + Stretch <= end; i += Stretch) {
-            if (stretchHasHighBytes(m_data + i)) {
-                visitBytes(i, i + Stretch);
+        for (; i + Word <= end; i += Word) {
+            for (auto bits = highByteBits(m_data + i); bits != 0; bits &= bits - 1) {
+                visitByte(i + static_cast<std::size_t>(std::countr_zero(bits)) / 8);
             }
         }
-        visitBytes(i, end);
-    }
-
-    void visitBytes(std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            if (m_data[i] == 0xF0) {
-                matchSystemCodes(i);
-                if constexpr (WithCustomCodes) {
-                    matchCustomCodes(i);
-                }
-            } else if (m_data[i] == 0xFF && !m_namePosition && i + 1 < m_length && m_data[i + 1] == 0x03) {
-                m_namePosition = i;
-            }
+        for (; i < end; ++i) {
+            visitByte(i);
         }
     }
 
+    void visitByte(std::size_t i) {
+        if (m_data[i] == 0xF0) {
+            matchSystemCodes(i);
+            if constexpr (WithCustomCodes) {
+                matchCustomCodes(i);
+            }
+        } else if (m_data[i] == 0xFF && !m_namePosition && i + 1 < m_length && m_data[i + 1] == 0x03) {
+            m_namePosition = i;
+        }
+    }
+
+    // The length byte after F0 tells most patterns apart, so only a pattern whose length byte
+    // matches costs a comparison of its bytes.
     void matchSystemCodes(std::size_t at) {
+        if (at + 1 >= m_length) {
+            return;
+        }
+        const unsigned char lengthByte = m_data[at + 1];
         for (const auto& pattern : SystemCodePatterns) {
-            if (!m_found[pattern.code] && at + pattern.bytes.size() <= m_length &&
+            if (static_cast<unsigned char>(pattern.bytes[1]) == lengthByte && !m_found[pattern.code] &&
+                at + pattern.bytes.size() <= m_length &&
                 std::memcmp(m_data + at, pattern.bytes.data(), pattern.bytes.size()) == 0) {
                 m_found[pattern.code] = true;
             }
@@ -183,18 +191,20 @@ private:
 };
 
 // The name's length is its one byte after FF 03; the text must end inside the MIDI data and
-// inside the buffer, else there is no title. The bytes are kept as they are.
-std::string titleBytesAt(const unsigned char* data, std::size_t length, std::size_t position, const MidiData& midi) {
+// inside the buffer, else there is no title. The bytes are kept as they are, in title's own room.
+void assignTitleBytesAt(const unsigned char* data, std::size_t length, std::size_t position, const MidiData& midi,
+                        std::string& title) {
+    title.clear();
     if (position + 2 >= length) {
-        return {};
+        return;
     }
     const std::size_t nameLength = data[position + 2];
     const auto last = static_cast<std::int64_t>(position + 2 + nameLength);
     if (nameLength == 0 || last >= static_cast<std::int64_t>(midi.start) + midi.size ||
         last >= static_cast<std::int64_t>(length)) {
-        return {};
+        return;
     }
-    return std::string(reinterpret_cast<const char*>(data + position + 3), nameLength);
+    title.assign(reinterpret_cast<const char*>(data + position + 3), nameLength);
 }
 
 // Sets Found, CustomFound and TitleBytes in one pass over the bytes.
@@ -205,7 +215,7 @@ void matchSignatures(const unsigned char* data, std::size_t length, const MidiDa
     matcher.run(midi.start);
     record.Found = matcher.found();
     if (const auto position = matcher.namePosition()) {
-        record.TitleBytes = titleBytesAt(data, length, *position, midi);
+        assignTitleBytesAt(data, length, *position, midi, record.TitleBytes);
     }
 }
 
