@@ -9,9 +9,14 @@ namespace merovin {
 
 namespace {
 
-// Steps between the walker and the consumer: enough reads under way for a slow disk, few enough
-// open files and records to be nothing on any machine.
-constexpr std::size_t WindowSteps = 128;
+// Steps between the walker and the consumer: enough that the threads meet seldom, few enough
+// records to be nothing on any machine.
+constexpr std::size_t WindowSteps = 512;
+// Steps ahead of the consumer while the walker opens the files: enough reads under way for a slow
+// disk, few enough open files for any limit on them. The walk starts with no more than these ahead
+// and takes the whole window once twice as many files were read without waiting for the disk, so
+// that on a cold disk few files wait their turn unopened.
+constexpr std::size_t OpenFilesAhead = 128;
 
 // Where the walker puts its steps: begin gives the slot to fill (nullptr: stop walking), end
 // hands it on and says whether to go on.
@@ -20,6 +25,8 @@ public:
     virtual ~StepSink() = default;
     virtual ScanSlot* begin() = 0;
     virtual bool end() = 0;
+    // From now on, no more than steps are filled ahead of the consumer.
+    virtual void limitAhead(std::size_t /*steps*/) {}
 };
 
 // Walks the roots in order and turns every file and folder event into a step.
@@ -92,9 +99,20 @@ private:
         if (openBy == OpenBy::Scanner && folderFd >= 0 && !m_sharedFolder) {
             m_sharedFolder = std::make_shared<const SharedFolder>(folderFd);
         }
+        adjustWindow(openBy);
         prepareFile(*slot, m_folder, folderFd, m_sharedFolder, listedRegular, m_scan.load(std::memory_order_relaxed),
                     openBy, m_rules);
         m_stopped = !m_sink.end();
+    }
+
+    void adjustWindow(OpenBy openBy) {
+        if (openBy == OpenBy::WalkerWithHint && m_wideWindow) {
+            m_sink.limitAhead(OpenFilesAhead);
+            m_wideWindow = false;
+        } else if (openBy == OpenBy::Scanner && !m_wideWindow && ++m_filesUnopened > 2 * OpenFilesAhead) {
+            m_sink.limitAhead(WindowSteps);
+            m_wideWindow = true;
+        }
     }
 
     // Alone, the walker reads each file at once: a hint would be one more system call for nothing.
@@ -124,6 +142,8 @@ private:
     std::string m_folder;
     int m_folderFd = -1;                                // m_folder open while the walk gives its files
     std::shared_ptr<const SharedFolder> m_sharedFolder; // the same, for scanners to open its files in
+    std::size_t m_filesUnopened = 0;
+    bool m_wideWindow = false;
     bool m_entered = false;
     bool m_stopped = false;
 };
@@ -165,6 +185,7 @@ public:
         m_window.endFill();
         return true;
     }
+    void limitAhead(std::size_t steps) override { m_window.limitFill(steps); }
 
 private:
     ReorderWindow& m_window;
@@ -203,6 +224,7 @@ public:
         const SlotRules rules{settings.customCodes, settings.names, settings.store};
         std::atomic<bool> diskWaits = false;
         ReorderWindow window(WindowSteps);
+        window.limitFill(OpenFilesAhead);
         window.setWorkerLimit(scan.m_workerLimit.load());
         scan.m_applyLimit = [&window](unsigned limit) { window.setWorkerLimit(limit); };
         {

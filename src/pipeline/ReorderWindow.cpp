@@ -4,7 +4,8 @@
 
 namespace merovin {
 
-ReorderWindow::ReorderWindow(std::size_t size) : m_slots(size), m_states(size, State::Free), m_freeUntil(size) {}
+ReorderWindow::ReorderWindow(std::size_t size)
+    : m_slots(size), m_states(size, State::Free), m_freeUntil(size), m_fillLimit(size) {}
 
 ScanSlot* ReorderWindow::beginFill() {
     if (m_filled < m_freeUntil && !m_cancelled) {
@@ -12,7 +13,7 @@ ScanSlot* ReorderWindow::beginFill() {
     }
     std::unique_lock lock(m_mutex);
     publishLocked();
-    if (!m_cancelled && m_tail - m_head == m_slots.size()) {
+    if (!m_cancelled && m_tail - m_head >= m_fillLimit) {
         if (m_toRead > 0) {
             m_work.notify_all(); // the walker is about to sleep: nobody else would wake the scanners
         }
@@ -20,10 +21,10 @@ ScanSlot* ReorderWindow::beginFill() {
             m_ready.notify_one();
         }
         m_walkerWaiting = true;
-        m_space.wait(lock, [this] { return m_cancelled || m_tail - m_head < m_slots.size(); });
+        m_space.wait(lock, [this] { return m_cancelled || m_tail - m_head < m_fillLimit; });
         m_walkerWaiting = false;
     }
-    m_freeUntil = m_head + m_slots.size();
+    m_freeUntil = m_head + m_fillLimit;
     return m_cancelled ? nullptr : &m_slots[index(m_filled)];
 }
 
@@ -52,6 +53,12 @@ void ReorderWindow::publishLocked() {
     if (m_consumerWaiting && headReady()) {
         m_ready.notify_one();
     }
+}
+
+void ReorderWindow::limitFill(std::size_t steps) {
+    std::lock_guard lock(m_mutex);
+    m_fillLimit = std::clamp<std::size_t>(steps, 1, m_slots.size());
+    m_freeUntil = std::min(m_freeUntil, m_head + m_fillLimit);
 }
 
 void ReorderWindow::walkDone() {
@@ -117,7 +124,7 @@ void ReorderWindow::releaseLocked() {
     for (; m_head < m_taken; ++m_head) {
         m_states[index(m_head)] = State::Free;
     }
-    if (m_walkerWaiting && m_slots.size() - (m_tail - m_head) >= Batch) {
+    if (m_walkerWaiting && m_tail - m_head + std::min(Batch, m_fillLimit) <= m_fillLimit) {
         m_space.notify_one();
     }
 }

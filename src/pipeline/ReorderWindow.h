@@ -23,7 +23,7 @@ namespace merovin {
 class ReorderWindow {
 public:
     // A scanner takes up to this many slots at once; the walker is woken when this many are free.
-    static constexpr std::size_t Batch = 32;
+    static constexpr std::size_t Batch = 64;
 
     explicit ReorderWindow(std::size_t size);
 
@@ -33,6 +33,9 @@ public:
     void endFill();
     // Walker: nothing more will be filled.
     void walkDone();
+    // Walker: from now on, at most steps slots (from 1 to the size) are filled ahead of the consumer,
+    // for steps that each hold a file open.
+    void limitFill(std::size_t steps);
 
     // Scanner number worker: fills batch with slots that have bytes to read (at most Batch);
     // leaves it empty when there will be none.
@@ -85,6 +88,7 @@ private:
     std::atomic<bool> m_consumerWaiting = false;
     std::atomic<bool> m_cancelled = false;
     unsigned m_workerLimit = ~0u;
+    std::size_t m_fillLimit; // changed by the walker under the lock
 };
 
 } // namespace merovin
