@@ -123,14 +123,17 @@ TEST_F(ParallelScanTest, EveryWorkerCountGivesTheSingleThreadedStepsInWalkOrder)
 
 // Without .midi and .kar names the walk passes those files over and a named one is not read.
 // Files that are not in memory make the walker open them ahead and ask for them to be read, from
-// the first read that waits on: the steps stay those of files in memory.
+// the first read that waits on: the steps stay those of files in memory, whether that happens at
+// the start of the walk or in its last folder, long after the walk was found to need no waiting.
 TEST_F(ParallelScanTest, FilesThatMustComeFromTheDiskGiveTheSameSteps) {
     const auto expected = reference(true);
-    for (const unsigned workers : {1u, 3u}) {
-        if (!testing::dropTreeFromPageCache(m_tree.root())) {
-            GTEST_SKIP() << "the temporary folder keeps its files in memory";
+    for (const char* dropped : {"", "sub"}) {
+        for (const unsigned workers : {1u, 3u}) {
+            if (!testing::dropTreeFromPageCache(m_tree.path(dropped))) {
+                GTEST_SKIP() << "the temporary folder keeps its files in memory";
+            }
+            EXPECT_EQ(scanSteps(withWorkers(workers), roots()), expected) << workers << " workers, " << dropped;
         }
-        EXPECT_EQ(scanSteps(withWorkers(workers), roots()), expected) << workers << " workers";
     }
 }
 
