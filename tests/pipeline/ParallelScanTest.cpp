@@ -121,7 +121,6 @@ TEST_F(ParallelScanTest, EveryWorkerCountGivesTheSingleThreadedStepsInWalkOrder)
     }
 }
 
-// Without .midi and .kar names the walk passes those files over and a named one is not read.
 // Files that are not in memory make the walker open them ahead and ask for them to be read, from
 // the first read that waits on: the steps stay those of files in memory, whether that happens at
 // the start of the walk or in its last folder, long after the walk was found to need no waiting.
@@ -137,6 +136,7 @@ TEST_F(ParallelScanTest, FilesThatMustComeFromTheDiskGiveTheSameSteps) {
     }
 }
 
+// Without .midi and .kar names the walk passes those files over and a named one is not read.
 TEST_F(ParallelScanTest, OnlyMidAndRmiNamesGiveTheSingleThreadedStepsForThoseNames) {
     const auto expected = reference(true, MidiNames::MidRmi);
     EXPECT_THAT(expected, ::testing::Not(::testing::Contains(::testing::HasSubstr("long.midi"))));
@@ -236,6 +236,24 @@ TEST_F(ParallelScanTest, SwitchingScanningOnAndOffWhileThreadsRunKeepsEveryStepI
         });
         EXPECT_EQ(paths, expectedPaths) << "round " << round;
     }
+}
+
+// A folder that must come from the disk deep into a long walk, with more files after it than the
+// walker keeps ahead: the walker, far ahead by then, falls back to fewer steps ahead while it holds
+// files open, and every step still comes, in walk order.
+TEST(ParallelScanWindow, FallingBackToFewerStepsAheadMidwayKeepsEveryStep) {
+    testing::TempTree tree;
+    for (int i = 0; i < 1000; ++i) {
+        const auto folder = i < 300 ? "a/" : i < 320 ? "b/" : "c/";
+        tree.write(folder + std::to_string(i) + ".mid", testing::smf(GmReset));
+    }
+    const std::vector<ScanRoot> roots = {{tree.root(), true}};
+    const auto expected = scanSteps(withWorkers(1), roots);
+    ASSERT_EQ(expected.size(), 1004u);
+    if (!testing::dropTreeFromPageCache(tree.path("b"))) {
+        GTEST_SKIP() << "the temporary folder keeps its files in memory";
+    }
+    EXPECT_EQ(scanSteps(withWorkers(3), roots), expected);
 }
 
 TEST_F(ParallelScanTest, SwitchesApplyToWhatTheWalkReachesLaterAndEachStepSaysWhatWasDone) {
