@@ -2,6 +2,7 @@
 
 #include "text/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -163,6 +164,11 @@ private:
 } // namespace
 
 std::size_t decodeCodePage(CodePage page, std::string_view bytes, std::string& out) {
+    // Every one of these code pages reads the bytes below 0x80 as ASCII, the whole of most titles.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        out += bytes;
+        return 0;
+    }
     // One set of converters per thread, opened on first use: opening one costs far more than a title.
     thread_local std::array<std::unique_ptr<Converter>, 4> converters;
     auto& converter = converters[static_cast<std::size_t>(page)];

@@ -78,6 +78,30 @@ TEST(CodePageDecoder, Windows1252HasTheEuroAndFiveEmptyBytes) {
                 });
 }
 
+// Titles in plain ASCII skip the converters: every page must read those bytes as the converters do
+// when a character of the page follows them, and add them after what the text holds already.
+TEST(CodePageDecoder, EveryPageReadsTheBytesBelow80AsAscii) {
+    std::string ascii;
+    for (int byte = 0; byte < 0x80; ++byte) {
+        ascii += static_cast<char>(byte);
+    }
+    const struct {
+        CodePage page;
+        std::string character;
+        std::string text;
+    } pages[] = {{CodePage::Gbk, "\xD6\xD0", "中"},
+                 {CodePage::ShiftJis, "\x82\xB3", "さ"},
+                 {CodePage::Big5, "\xA4\xA4", "中"},
+                 {CodePage::Windows1252, "\xE9", "é"}};
+    for (const auto& [page, character, text] : pages) {
+        for (const auto& [bytes, expected] : {std::pair{ascii, ascii}, std::pair{ascii + character, ascii + text}}) {
+            std::string out = "before ";
+            EXPECT_EQ(decodeCodePage(page, bytes, out), 0u) << text;
+            EXPECT_EQ(out, "before " + expected) << text;
+        }
+    }
+}
+
 TEST(CodePageDecoder, ReportsHowManyBytesWereReplaced) {
     const struct {
         CodePage page;
