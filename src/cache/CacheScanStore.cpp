@@ -35,7 +35,7 @@ void CacheScanStore::lookupFolder(const std::string& folder) {
         std::lock_guard lock(m_mutex);
         m_lookups.emplace_back(m_folder, m_cache.now());
     }
-    m_entries = m_cache.lookupFolder(m_folder);
+    m_cache.lookupFolder(m_folder, m_entries);
     m_seen.assign(m_entries.all().size(), false);
 }
 
@@ -81,7 +81,7 @@ void CacheScanStore::pruneFolder() {
             m_cache.forget(path);
         }
     }
-    m_entries = {};
+    m_entries.clear();
     m_seen.clear();
 }
 

@@ -63,15 +63,14 @@ void bindStamp(SqliteStatement& statement, const FileStamp& stamp) {
     statement.bindInt(7, stamp.changedNs);
 }
 
-StoredScan entryFromRow(const SqliteStatement& row) {
-    StoredScan entry;
+// Fills entry in place, so that its strings keep their room.
+void entryFromRow(const SqliteStatement& row, StoredScan& entry) {
     entry.name.assign(row.bytesAt(0));
     entry.stamp = stampFromRow(row);
     entry.storedNs = row.intAt(6);
     entry.recordVersion = static_cast<std::int32_t>(row.intAt(7));
     entry.codes = static_cast<std::uint64_t>(row.intAt(8));
     entry.record.assign(row.bytesAt(9));
-    return entry;
 }
 
 StoredPrint printFromRow(const SqliteStatement& row) {
@@ -85,7 +84,7 @@ StoredPrint printFromRow(const SqliteStatement& row) {
     return entry;
 }
 
-template <typename Entry> const Entry* findByName(const std::vector<Entry>& entries, std::string_view name) {
+template <typename Entry> const Entry* findByName(std::span<const Entry> entries, std::string_view name) {
     const auto at = std::lower_bound(entries.begin(), entries.end(), name,
                                      [](const Entry& entry, std::string_view key) { return entry.name < key; });
     return at != entries.end() && at->name == name ? &*at : nullptr;
@@ -107,11 +106,11 @@ std::pair<std::string_view, std::string_view> splitPath(std::string_view path) {
 }
 
 const StoredScan* FolderEntries::find(std::string_view name) const {
-    return findByName(m_entries, name);
+    return findByName(all(), name);
 }
 
 const StoredPrint* FolderPrints::find(std::string_view name) const {
-    return findByName(m_entries, name);
+    return findByName(std::span<const StoredPrint>(m_entries), name);
 }
 
 ScanCache::ScanCache(std::string file, ScanCacheOptions options)
@@ -227,23 +226,31 @@ int ScanCache::prepareStatements() {
 
 FolderEntries ScanCache::lookupFolder(const std::string& folder) {
     FolderEntries entries;
+    lookupFolder(folder, entries);
+    return entries;
+}
+
+void ScanCache::lookupFolder(const std::string& folder, FolderEntries& entries) {
+    entries.clear();
     std::lock_guard lock(m_mutex);
     if (!m_db.isOpen()) {
-        return entries;
+        return;
     }
     m_select.bindBytes(1, folder);
     int code = SQLITE_OK;
     while ((code = m_select.step()) == SQLITE_ROW) {
-        entries.m_entries.push_back(entryFromRow(m_select));
+        if (entries.m_count == entries.m_entries.size()) {
+            entries.m_entries.emplace_back();
+        }
+        entryFromRow(m_select, entries.m_entries[entries.m_count++]);
     }
     m_select.reset();
     if (code != SQLITE_DONE) {
         fail(code, "cannot read");
-        return {};
+        entries.clear();
     }
     // The rows come sorted: SQLite orders blobs as std::string orders bytes (memcmp, then length),
     // and takes them in the primary key's order without sorting.
-    return entries;
 }
 
 FolderPrints ScanCache::lookupPrints(const std::string& folder) {

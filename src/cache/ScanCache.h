@@ -28,15 +28,18 @@ struct ScanCacheOptions {
     std::function<bool(const std::string& folder)> networkFolder = onNetworkFileSystem;
 };
 
-// The entries one folder holds, sorted by name.
+// The entries one folder holds, sorted by name. Filled again for folder after folder, it keeps the
+// room of its entries' strings, so a walk through many folders allocates little.
 class FolderEntries {
 public:
     const StoredScan* find(std::string_view name) const;
-    std::span<const StoredScan> all() const { return m_entries; }
+    std::span<const StoredScan> all() const { return {m_entries.data(), m_count}; }
+    void clear() { m_count = 0; }
 
 private:
     friend class ScanCache;
-    std::vector<StoredScan> m_entries;
+    std::vector<StoredScan> m_entries; // the first m_count hold the folder's entries
+    std::size_t m_count = 0;
 };
 
 // The music fingerprints one folder holds, sorted by name.
@@ -69,6 +72,8 @@ public:
 
     // Every entry stored for folder (a path ending in "/"), in one query.
     FolderEntries lookupFolder(const std::string& folder);
+    // The same into entries, whose room is reused.
+    void lookupFolder(const std::string& folder, FolderEntries& entries);
     // Keeps record for the file at path, read at readNs with stamp; written with the next batch.
     void store(const std::string& path, const FileStamp& stamp, std::int64_t readNs, const ScanRecord& record,
                std::uint64_t codes);

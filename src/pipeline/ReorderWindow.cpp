@@ -32,12 +32,14 @@ void ReorderWindow::endFill() {
     const bool toRead = m_slots[index(m_filled)].mustRead;
     m_states[index(m_filled)] = toRead ? State::ToRead : State::Ready;
     ++m_filled;
-    const auto now = std::chrono::steady_clock::now();
-    if (m_filled - m_tail == 1) {
-        m_firstUnpublished = now;
+    const auto unpublished = m_filled - m_tail;
+    if (unpublished == 1) {
+        m_firstUnpublished = std::chrono::steady_clock::now();
     }
-    // A slow walker (a cold disk) hands on what it has rather than keep the scanners waiting.
-    if (m_filled - m_tail >= Batch / 2 || (m_consumerWaiting && now - m_firstUnpublished > MaxHold)) {
+    // A slow walker (a cold disk) hands on what it has rather than keep the scanners waiting. The
+    // clock is read every few steps only: it costs more than a step the store answered.
+    if (unpublished >= Batch / 2 || (m_consumerWaiting && unpublished % HoldCheckSteps == 0 &&
+                                     std::chrono::steady_clock::now() - m_firstUnpublished > MaxHold)) {
         std::lock_guard lock(m_mutex);
         publishLocked();
     }

@@ -56,6 +56,7 @@ private:
     enum class State : std::uint8_t { Free, ToRead, Reading, Ready };
     // The longest the walker keeps filled slots to itself while the consumer waits.
     static constexpr std::chrono::milliseconds MaxHold{2};
+    static constexpr std::uint64_t HoldCheckSteps = 4;
 
     std::size_t index(std::uint64_t sequence) const { return static_cast<std::size_t>(sequence % m_slots.size()); }
     bool headReady() const { return m_head < m_tail && m_states[index(m_head)] == State::Ready; }

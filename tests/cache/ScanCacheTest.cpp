@@ -48,6 +48,38 @@ protected:
     }
 };
 
+// One FolderEntries filled folder after folder, as a walk fills it: each look-up shows exactly that
+// folder's entries, however many the one before held, and nothing of it is found any more.
+TEST_F(ScanCacheTest, EntriesFilledAgainHoldOnlyTheLastFolders) {
+    ScanCache cache(cacheFile, options());
+    for (const char* name : {"a.mid", "b.mid", "c.mid"}) {
+        cache.store(std::string("/big/") + name, Stamp, 9, record(std::string(100, name[0])), 0);
+    }
+    cache.store("/small/b.mid", {.device = 1, .inode = 7, .size = 3, .modifiedNs = 4, .changedNs = 5}, 9,
+                record("small"), 0);
+    cache.flush();
+    FolderEntries entries;
+    cache.lookupFolder("/big/", entries);
+    ASSERT_EQ(entries.all().size(), 3u);
+    cache.lookupFolder("/small/", entries);
+    ASSERT_EQ(entries.all().size(), 1u);
+    EXPECT_EQ(entries.find("a.mid"), nullptr);
+    EXPECT_EQ(entries.find("c.mid"), nullptr);
+    const StoredScan* b = entries.find("b.mid");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->stamp.inode, 7u);
+    ScanRecord back;
+    ASSERT_TRUE(decodeScanRecord(b->record, back));
+    EXPECT_EQ(back.TitleBytes, "small");
+    cache.lookupFolder("/none/", entries);
+    EXPECT_TRUE(entries.all().empty());
+    EXPECT_EQ(entries.find("b.mid"), nullptr);
+    cache.lookupFolder("/big/", entries);
+    EXPECT_EQ(entries.all().size(), 3u);
+    ASSERT_TRUE(decodeScanRecord(entries.find("c.mid")->record, back));
+    EXPECT_EQ(back.TitleBytes, std::string(100, 'c'));
+}
+
 TEST_F(ScanCacheTest, KeepsEntriesByFolderAndNameWithEveryFact) {
     {
         ScanCache cache(cacheFile, options());
