@@ -17,6 +17,8 @@ constexpr std::size_t WindowSteps = 512;
 // and takes the whole window once twice as many files were read without waiting for the disk, so
 // that on a cold disk few files wait their turn unopened.
 constexpr std::size_t OpenFilesAhead = 128;
+// Folders kept open for the scanners to open files in, in the whole process.
+constexpr int MaxSharedFolders = 64;
 
 // Where the walker puts its steps: begin gives the slot to fill (nullptr: stop walking), end
 // hands it on and says whether to go on.
@@ -96,7 +98,9 @@ private:
         slot->named = named;
         const int folderFd = named ? -1 : m_folderFd;
         const OpenBy openBy = this->openBy();
-        if (openBy == OpenBy::Scanner && folderFd >= 0 && !m_sharedFolder) {
+        // Past a few folders kept open, files are opened by their path: a walk through folders of
+        // one file each must not hold a window's worth of folders open.
+        if (openBy == OpenBy::Scanner && folderFd >= 0 && !m_sharedFolder && SharedFolder::alive() < MaxSharedFolders) {
             m_sharedFolder = std::make_shared<const SharedFolder>(folderFd);
         }
         adjustWindow(openBy);

@@ -3,6 +3,7 @@
 #include "fs/PageCache.h"
 #include "fs/TempTree.h"
 #include "platform/fs/FolderWalk.h"
+#include "platform/fs/SharedFolder.h"
 #include "scan/MidiBytes.h"
 #include "scan/ScanMidiFile.h"
 
@@ -254,6 +255,28 @@ TEST(ParallelScanWindow, FallingBackToFewerStepsAheadMidwayKeepsEveryStep) {
         GTEST_SKIP() << "the temporary folder keeps its files in memory";
     }
     EXPECT_EQ(scanSteps(withWorkers(3), roots), expected);
+}
+
+// Scanners open files in their folder, which stays open for them: a tree of many folders of one
+// file each must not hold the whole window's folders open, nor leave any open after the scan.
+TEST(ParallelScanWindow, ManyFoldersOfOneFileAreNotAllHeldOpen) {
+    testing::TempTree tree;
+    for (int i = 0; i < 700; ++i) {
+        tree.write("f" + std::to_string(i) + "/song.mid", testing::smf(GmReset));
+    }
+    const std::vector<ScanRoot> roots = {{tree.root(), true}};
+    const auto expected = scanSteps(withWorkers(1), roots);
+    std::vector<std::string> steps;
+    int mostOpen = 0;
+    ParallelScan(withWorkers(3)).run(roots, [&](const ScanEvent& event) {
+        steps.push_back(describe(event));
+        mostOpen = std::max(mostOpen, SharedFolder::alive());
+        return true;
+    });
+    EXPECT_EQ(steps, expected);
+    EXPECT_GT(mostOpen, 0);
+    EXPECT_LE(mostOpen, 64);
+    EXPECT_EQ(SharedFolder::alive(), 0);
 }
 
 TEST_F(ParallelScanTest, SwitchesApplyToWhatTheWalkReachesLaterAndEachStepSaysWhatWasDone) {

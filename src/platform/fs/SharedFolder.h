@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 namespace merovin {
 
 // A folder kept open for as long as any of its files still waits to be opened by name in it
@@ -13,9 +15,12 @@ public:
     SharedFolder& operator=(const SharedFolder&) = delete;
 
     int fd() const { return m_fd; }
+    // How many are alive in the whole process: each holds a descriptor, and descriptors are limited.
+    static int alive() { return s_alive.load(std::memory_order_relaxed); }
 
 private:
     int m_fd;
+    static std::atomic<int> s_alive;
 };
 
 } // namespace merovin
