@@ -262,13 +262,16 @@ TEST(ParallelScanWindow, FallingBackToFewerStepsAheadMidwayKeepsEveryStep) {
 TEST(ParallelScanWindow, ManyFoldersOfOneFileAreNotAllHeldOpen) {
     testing::TempTree tree;
     for (int i = 0; i < 700; ++i) {
-        tree.write("f" + std::to_string(i) + "/song.mid", testing::smf(GmReset));
+        tree.write("f" + std::to_string(i) + "/song.mid", testing::smf(GmReset + std::string(20'000, '\x40')));
     }
     const std::vector<ScanRoot> roots = {{tree.root(), true}};
     const auto expected = scanSteps(withWorkers(1), roots);
     std::vector<std::string> steps;
     int mostOpen = 0;
-    ParallelScan(withWorkers(3)).run(roots, [&](const ScanEvent& event) {
+    // One scanner at work lets the walker run far ahead of it.
+    ParallelScan scan(withWorkers(3));
+    scan.setWorkerLimit(1);
+    scan.run(roots, [&](const ScanEvent& event) {
         steps.push_back(describe(event));
         mostOpen = std::max(mostOpen, SharedFolder::alive());
         return true;
