@@ -16,6 +16,14 @@ CacheScanStore::CacheScanStore(ScanCache& cache, std::span<const CustomCode> cod
 }
 
 CacheScanStore::~CacheScanStore() {
+    {
+        std::lock_guard lock(m_aheadMutex);
+        m_stopping = true;
+    }
+    m_aheadChanged.notify_all();
+    if (m_aheadThread.joinable()) {
+        m_aheadThread.join();
+    }
     pruneFolder();
     m_cache.flush();
 }
@@ -35,8 +43,51 @@ void CacheScanStore::lookupFolder(const std::string& folder) {
         std::lock_guard lock(m_mutex);
         m_lookups.emplace_back(m_folder, m_cache.now());
     }
-    m_cache.lookupFolder(m_folder, m_entries);
+    if (!takeAhead(m_folder)) {
+        m_cache.lookupFolder(m_folder, m_entries);
+    }
     m_seen.assign(m_entries.all().size(), false);
+}
+
+void CacheScanStore::expectFolder(const std::string& folder) {
+    std::unique_lock lock(m_aheadMutex);
+    // One fetch at a time: a hint that went unused finishes before the next one starts.
+    m_aheadChanged.wait(lock, [this] { return !m_aheadAsked || m_aheadDone; });
+    m_aheadKey = keyOf(folder);
+    m_aheadAsked = true;
+    m_aheadDone = false;
+    if (!m_aheadThread.joinable()) {
+        m_aheadThread = std::thread([this] { fetchAhead(); });
+    }
+    m_aheadChanged.notify_all();
+}
+
+bool CacheScanStore::takeAhead(const std::string& key) {
+    std::unique_lock lock(m_aheadMutex);
+    if (!m_aheadAsked || m_aheadKey != key) {
+        return false;
+    }
+    m_aheadChanged.wait(lock, [this] { return m_aheadDone; });
+    std::swap(m_entries, m_ahead);
+    m_aheadAsked = false;
+    m_aheadDone = false;
+    return true;
+}
+
+void CacheScanStore::fetchAhead() {
+    std::unique_lock lock(m_aheadMutex);
+    for (;;) {
+        m_aheadChanged.wait(lock, [this] { return m_stopping || (m_aheadAsked && !m_aheadDone); });
+        if (m_stopping) {
+            return;
+        }
+        const std::string key = m_aheadKey;
+        lock.unlock();
+        m_cache.lookupFolder(key, m_ahead);
+        lock.lock();
+        m_aheadDone = true;
+        m_aheadChanged.notify_all();
+    }
 }
 
 bool CacheScanStore::match(std::string_view name, const FileStamp& stamp, ScanRecord& record) {

@@ -55,6 +55,9 @@ private:
         hooks.keepGoing = [this] { return !m_stopped; };
         hooks.names = m_settings.names;
         hooks.enterFolder = [this](const std::string& folder) { enter(folder); };
+        if (m_settings.store != nullptr) {
+            hooks.folderAhead = [this](const std::string& folder) { m_settings.store->expectFolder(folder); };
+        }
         hooks.folderOpen = [this](int folderFd) {
             m_folderFd = folderFd;
             m_sharedFolder.reset();

@@ -134,6 +134,31 @@ TEST(FolderWalk, EachFolderIsEnteredOnceBeforeItsFilesWithOneTrailingSeparator) 
                                     "enter " + root + "a/b/", root + "a/b/deep.mid"));
 }
 
+// Before a folder's files, the walk names the folder it reads next, depth first: a sub-folder, else
+// the next sibling of the nearest folder on the way back up, and after the last one nothing.
+TEST(FolderWalk, NamesTheFolderItReadsNextBeforeTheFilesOfEachFolder) {
+    testing::TempTree tree;
+    for (const char* name : {"y.mid", "a/x.mid", "a/b/deep.mid", "a/b/c/deeper.mid", "d/e/f.mid", "g/h.mid"}) {
+        tree.write(name, "x");
+    }
+    tree.folder("a/empty");
+    std::vector<std::string> events;
+    FolderWalkHooks hooks{[] { return true; }, [] { return true; }, [&](const std::string&, bool) {},
+                          [&](const std::string& folder, int) { events.push_back("error " + folder); },
+                          [&](const std::string& folder) { events.push_back("enter " + folder); }};
+    hooks.folderAhead = [&](const std::string& folder) { events.push_back("ahead " + folder); };
+    walkMidiFolder(tree.root(), hooks);
+    std::vector<std::string> expected;
+    const std::vector<std::string> order = {"", "a/", "a/b/", "a/b/c/", "a/empty/", "d/", "d/e/", "g/"};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        expected.push_back("enter " + tree.root() + "/" + order[i]);
+        if (i + 1 < order.size()) {
+            expected.push_back("ahead " + tree.root() + "/" + order[i + 1]);
+        }
+    }
+    EXPECT_EQ(events, expected);
+}
+
 // Each folder is open, as itself, while its files are given (every file can be looked up by name in
 // it), and is closed before its sub-folders are walked and when keepGoing ends the walk mid-folder.
 TEST(FolderWalk, EachFolderIsOpenWhileItsFilesAreGivenAndClosedAfterThem) {

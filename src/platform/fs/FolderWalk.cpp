@@ -84,21 +84,51 @@ public:
         if (m_hooks.enterFolder) {
             m_hooks.enterFolder(folder);
         }
+        if (m_hooks.folderAhead) {
+            announceNext(folder, entries.folders);
+        }
         if (!walkFiles(folder, entries.files)) {
             return false;
         }
         if (!m_hooks.descend()) {
             return true;
         }
+        m_pending.push_back({&folder, &entries.folders, 0});
+        bool going = true;
         for (const auto& name : entries.folders) {
+            ++m_pending.back().next;
             if (!m_hooks.keepGoing() || !walk(folder + name + '/')) {
-                return false;
+                going = false;
+                break;
             }
         }
-        return true;
+        m_pending.pop_back();
+        return going;
     }
 
 private:
+    // Sub-folders still to walk of a folder whose sub-folders are being walked.
+    struct Pending {
+        const std::string* folder;
+        const std::vector<std::string>* names;
+        std::size_t next; // the one after the sub-folder being walked
+    };
+
+    // Depth first, the next folder is the first sub-folder, else the nearest sub-folder still
+    // pending on the way back up.
+    void announceNext(const std::string& folder, const std::vector<std::string>& folders) {
+        if (!folders.empty()) {
+            m_hooks.folderAhead(folder + folders.front() + '/');
+            return;
+        }
+        for (auto pending = m_pending.rbegin(); pending != m_pending.rend(); ++pending) {
+            if (pending->next < pending->names->size()) {
+                m_hooks.folderAhead(*pending->folder + (*pending->names)[pending->next] + '/');
+                return;
+            }
+        }
+    }
+
     // The folder stays open while its files are handed out (folderOpen), and is closed before its
     // sub-folders are walked, so a deep tree holds one folder open at a time.
     bool walkFiles(const std::string& folder, const std::vector<FileEntry>& files) {
@@ -160,6 +190,7 @@ private:
 
     const FolderWalkHooks& m_hooks;
     std::set<FolderId> m_entered;
+    std::vector<Pending> m_pending;
     std::unique_ptr<DIR, int (*)(DIR*)> m_dir{nullptr, ::closedir};
 };
 

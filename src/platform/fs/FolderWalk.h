@@ -24,6 +24,9 @@ struct FolderWalkHooks {
     // after the last (the descriptor is closed then): its files can be looked up and opened by name
     // (fstatat, openat), without the system resolving every folder of their path again.
     std::function<void(int folderFd)> folderOpen = nullptr;
+    // Optional: the folder the walk will read after the files of the folder just entered, given
+    // before those files (when descend keeps saying yes), so that work for it can start early.
+    std::function<void(const std::string& folder)> folderAhead = nullptr;
 };
 
 // Walks folder depth first: its MIDI files, then (when descend says so) its sub-folders, each
