@@ -13,10 +13,11 @@ namespace {
 // records to be nothing on any machine.
 constexpr std::size_t WindowSteps = 512;
 // Steps ahead of the consumer while the walker opens the files: enough reads under way for a slow
-// disk, few enough open files for any limit on them. The walk starts with no more than these ahead
-// and takes the whole window once twice as many files were read without waiting for the disk, so
-// that on a cold disk few files wait their turn unopened.
+// disk, few enough open files for any limit on them.
 constexpr std::size_t OpenFilesAhead = 128;
+// Steps ahead at the start of a walk, until twice OpenFilesAhead files were handed to the scanners
+// without a read that waited for the disk: on a cold disk, few files wait their turn unopened.
+constexpr std::size_t StartAhead = 16;
 // Folders kept open for the scanners to open files in, in the whole process.
 constexpr int MaxSharedFolders = 64;
 
@@ -113,12 +114,12 @@ private:
     }
 
     void adjustWindow(OpenBy openBy) {
-        if (openBy == OpenBy::WalkerWithHint && m_wideWindow) {
-            m_sink.limitAhead(OpenFilesAhead);
-            m_wideWindow = false;
-        } else if (openBy == OpenBy::Scanner && !m_wideWindow && ++m_filesUnopened > 2 * OpenFilesAhead) {
-            m_sink.limitAhead(WindowSteps);
-            m_wideWindow = true;
+        if (openBy == OpenBy::WalkerWithHint && m_ahead != OpenFilesAhead) {
+            m_ahead = OpenFilesAhead;
+            m_sink.limitAhead(m_ahead);
+        } else if (openBy == OpenBy::Scanner && m_ahead == StartAhead && ++m_filesUnopened > 2 * OpenFilesAhead) {
+            m_ahead = WindowSteps;
+            m_sink.limitAhead(m_ahead);
         }
     }
 
@@ -150,7 +151,7 @@ private:
     int m_folderFd = -1;                                // m_folder open while the walk gives its files
     std::shared_ptr<const SharedFolder> m_sharedFolder; // the same, for scanners to open its files in
     std::size_t m_filesUnopened = 0;
-    bool m_wideWindow = false;
+    std::size_t m_ahead = StartAhead; // as far as the walker may fill ahead of the consumer
     bool m_entered = false;
     bool m_stopped = false;
 };
@@ -231,7 +232,7 @@ public:
         const SlotRules rules{settings.customCodes, settings.names, settings.store};
         std::atomic<bool> diskWaits = false;
         ReorderWindow window(WindowSteps);
-        window.limitFill(OpenFilesAhead);
+        window.limitFill(StartAhead);
         window.setWorkerLimit(scan.m_workerLimit.load());
         scan.m_applyLimit = [&window](unsigned limit) { window.setWorkerLimit(limit); };
         {
