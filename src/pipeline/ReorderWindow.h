@@ -22,7 +22,8 @@ namespace merovin {
 // file's scan. Nobody is left asleep while work waits for them.
 class ReorderWindow {
 public:
-    // A scanner takes up to this many slots at once; the walker is woken when this many are free.
+    // A scanner takes up to this many slots at once; the walker is woken when this many are free
+    // (or all it may fill, when limitFill allows fewer).
     static constexpr std::size_t Batch = 64;
 
     explicit ReorderWindow(std::size_t size);
@@ -33,8 +34,7 @@ public:
     void endFill();
     // Walker: nothing more will be filled.
     void walkDone();
-    // Walker: from now on, at most steps slots (from 1 to the size) are filled ahead of the consumer,
-    // for steps that each hold a file open.
+    // Walker: from now on, at most steps slots (from 1 to the size) are filled ahead of the consumer.
     void limitFill(std::size_t steps);
 
     // Scanner number worker: fills batch with slots that have bytes to read (at most Batch);
