@@ -88,6 +88,21 @@ std::uint64_t highByteBits(const unsigned char* bytes) {
     return word & (word << 1) & (word << 2) & (word << 3) & 0x8080808080808080u;
 }
 
+// The vector test for 16 bytes, the width every x86-64 processor has: within a block that has a
+// high byte, most 16-byte stretches have none and need no word tests.
+constexpr std::size_t Stretch = 16;
+
+bool stretchHasHighBytes(const unsigned char* bytes) {
+    using HalfLanes = unsigned char __attribute__((vector_size(Stretch)));
+    HalfLanes lanes;
+    std::memcpy(&lanes, bytes, sizeof lanes);
+    const auto over = lanes >= 0xF0;
+    using Words = std::uint64_t __attribute__((vector_size(Stretch)));
+    Words words;
+    std::memcpy(&words, &over, sizeof words);
+    return (words[0] | words[1]) != 0;
+}
+
 #if defined(__x86_64__)
 // Built for AVX2 too, chosen when the program starts on a processor that has it: twice the
 // bytes per instruction for the pass that dominates a scan.
@@ -136,13 +151,20 @@ public:
 private:
     void visitRange(std::size_t begin, std::size_t end) {
         std::size_t i = begin;
-        for (; i + Word <= end; i += Word) {
-            for (auto bits = highByteBits(m_data + i); bits != 0; bits &= bits - 1) {
-                visitByte(i + static_cast<std::size_t>(std::countr_zero(bits)) / 8);
+        for (; i + Stretch <= end; i += Stretch) {
+            if (stretchHasHighBytes(m_data + i)) {
+                visitWord(i);
+                visitWord(i + Word);
             }
         }
         for (; i < end; ++i) {
             visitByte(i);
+        }
+    }
+
+    void visitWord(std::size_t at) {
+        for (auto bits = highByteBits(m_data + at); bits != 0; bits &= bits - 1) {
+            visitByte(at + static_cast<std::size_t>(std::countr_zero(bits)) / 8);
         }
     }
 
