@@ -32,19 +32,21 @@ class MusicFingerprinter {
 public:
     std::optional<MusicFingerprint> operator()(std::span<const std::uint8_t> file);
 
-    struct TimedEvent {
-        std::uint64_t tick; // the file's ticks from the start of the song
-        std::uint64_t key;  // the message, mixed down to 64 bits
-    };
     struct TempoChange {
         std::uint64_t tick;
         std::uint32_t microsPerQuarter;
     };
+    // Where the time of a tick starts: the time, in microseconds times the division, at the tick of
+    // each tempo change.
+    struct TempoSegment {
+        std::uint64_t tick;
+        std::uint64_t scaledMicros;
+        std::uint32_t microsPerQuarter;
+    };
 
 private:
-    std::vector<TimedEvent> m_events;
-    std::vector<std::size_t> m_trackEnds;
     std::vector<TempoChange> m_tempos;
+    std::vector<TempoSegment> m_segments;
 };
 
 } // namespace merovin

@@ -103,6 +103,33 @@ const Case Cases[] = {
                      track({{0, {0x91, 0x30, 0x50}}, {384, {0x81, 0x30, 0x00}}})});
      },
      true},
+    {"the tempo map in the last track",
+     [] {
+         return smf(1, 96,
+                    {track({{0, GmReset},
+                            {0, {0xC0, 0x05}},
+                            {0, {0x90, 0x3C, 0x64}},
+                            {48, {0x80, 0x3C, 0x40}},
+                            {0, {0x90, 0x3E, 0x64}},
+                            {96, {0x80, 0x3E, 0x40}}}),
+                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}}),
+                     track({{0, tempo(500000)}, {96, tempo(1000000)}})});
+     },
+     true},
+    {"tempo changes in two tracks, the earlier change in the later track",
+     [] {
+         return smf(1, 96,
+                    {track({{96, tempo(1000000)}}),
+                     track({{0, tempo(500000)},
+                            {0, GmReset},
+                            {0, {0xC0, 0x05}},
+                            {0, {0x90, 0x3C, 0x64}},
+                            {48, {0x80, 0x3C, 0x40}},
+                            {0, {0x90, 0x3E, 0x64}},
+                            {96, {0x80, 0x3E, 0x40}}}),
+                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+     },
+     true},
     {"retitled, with track names, text, markers and lyrics",
      [] {
          return smf(1, 96,
@@ -203,6 +230,19 @@ const Case Cases[] = {
          return bytes;
      },
      false},
+    {"a tempo change in the last track a tick later",
+     [] {
+         return smf(1, 96,
+                    {track({{0, GmReset},
+                            {0, {0xC0, 0x05}},
+                            {0, {0x90, 0x3C, 0x64}},
+                            {48, {0x80, 0x3C, 0x40}},
+                            {0, {0x90, 0x3E, 0x64}},
+                            {96, {0x80, 0x3E, 0x40}}}),
+                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}}),
+                     track({{0, tempo(500000)}, {97, tempo(1000000)}})});
+     },
+     false},
     {"a note a millisecond later",
      [] {
          // At 480 ticks a quarter and 500,000 microseconds, two ticks are 2.08 ms.
@@ -264,6 +304,26 @@ TEST(MusicFingerprint, DamagedTrackKeepsTheEventsBeforeTheDamage) {
     MusicFingerprinter fingerprint;
     EXPECT_EQ(fingerprint(damaged), fingerprint(before));
     EXPECT_NE(fingerprint(whole), fingerprint(before));
+}
+
+// Format 2 plays its patterns one after another, each with the tempo it sets.
+TEST(MusicFingerprint, FormatTwoPatternsFollowEachOther) {
+    const ByteVector patterns = smf(2, 96,
+                                    {track({{0, {0x90, 0x3C, 0x64}}, {96, {0x80, 0x3C, 0x00}}}),
+                                     track({{0, tempo(250000)}, {0, {0x90, 0x3E, 0x64}}, {96, {0x80, 0x3E, 0x00}}})});
+    const ByteVector oneTrack = smf(0, 96,
+                                    {track({{0, {0x90, 0x3C, 0x64}},
+                                            {96, {0x80, 0x3C, 0x00}},
+                                            {0, tempo(250000)},
+                                            {0, {0x90, 0x3E, 0x64}},
+                                            {96, {0x80, 0x3E, 0x00}}})});
+    const ByteVector slower = smf(
+        0, 96,
+        {track(
+            {{0, {0x90, 0x3C, 0x64}}, {96, {0x80, 0x3C, 0x00}}, {0, {0x90, 0x3E, 0x64}}, {96, {0x80, 0x3E, 0x00}}})});
+    MusicFingerprinter fingerprint;
+    EXPECT_EQ(fingerprint(patterns), fingerprint(oneTrack));
+    EXPECT_NE(fingerprint(patterns), fingerprint(slower));
 }
 
 // Each SMPTE rate counts its own frames; 29 stands for 29.97 frames a second.
