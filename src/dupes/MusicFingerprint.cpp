@@ -75,6 +75,8 @@ std::uint64_t sysExKey(std::uint8_t status, const std::uint8_t* data, std::size_
 // tick of its end, or nothing when sink gives up. Stops at the end-of-track event and at the first
 // damage.
 template <typename Sink> std::optional<std::uint64_t> walkTrack(Bytes body, std::uint64_t offset, Sink& sink) {
+    // A copy whose address never leaves the loop, so the compiler keeps it in registers.
+    Sink local = sink;
     const std::uint8_t* p = body.data();
     const std::uint8_t* const end = p + body.size();
     std::uint64_t tick = offset;
@@ -109,7 +111,7 @@ template <typename Sink> std::optional<std::uint64_t> walkTrack(Bytes body, std:
             }
             p += dataBytes;
             running = status;
-            sink.event(tick, channelKey(status, data1, data2));
+            local.event(tick, channelKey(status, data1, data2));
             continue;
         }
         std::uint8_t type = 0;
@@ -130,29 +132,30 @@ template <typename Sink> std::optional<std::uint64_t> walkTrack(Bytes body, std:
         }
         if (status == 0xFF && type == 0x51 && length >= 3) {
             const std::uint32_t micros = bigEndian(p, 3);
-            if (micros > 0 && !sink.tempo(tick, micros)) {
+            if (micros > 0 && !local.tempo(tick, micros)) {
                 return std::nullopt;
             }
         } else if (status != 0xFF && (status == 0xF0 || length > 0)) {
-            sink.event(tick, sysExKey(status, p, length));
+            local.event(tick, sysExKey(status, p, length));
         }
         p += length;
     }
+    sink = local;
     return tick;
 }
 
 // Gathers the tempo changes of a file, passing over its messages.
 class TempoChanges {
 public:
-    explicit TempoChanges(std::vector<TempoChange>& changes) : m_changes(changes) {}
+    explicit TempoChanges(std::vector<TempoChange>& changes) : m_changes(&changes) {}
     void event(std::uint64_t, std::uint64_t) {}
     bool tempo(std::uint64_t tick, std::uint32_t microsPerQuarter) {
-        m_changes.push_back({tick, microsPerQuarter});
+        m_changes->push_back({tick, microsPerQuarter});
         return true;
     }
 
 private:
-    std::vector<TempoChange>& m_changes;
+    std::vector<TempoChange>* m_changes;
 };
 
 // The tempo map from a file's tempo changes in the order it holds them: the last of several
@@ -177,27 +180,30 @@ __extension__ using Wide = unsigned __int128;
 // Milliseconds as the fraction numerator / denominator, rounded half up: the same moment gives the
 // same millisecond whatever the division. The division is exact (Granlund and Montgomery's
 // multiply by a rounded-up reciprocal, for numerators below 2^60) and a multiplication costs a
-// fraction of a division.
+// fraction of a division. Every denominator here is at least 24 (a frame rate, or a division times
+// 1000), so the quotient lies in the high half of the product.
 class MillisFraction {
 public:
     explicit MillisFraction(std::uint64_t denominator) : m_half(denominator / 2) {
-        while ((std::uint64_t{1} << m_shift) < denominator) {
-            ++m_shift;
+        int bits = 0;
+        while ((std::uint64_t{1} << bits) < denominator) {
+            ++bits;
         }
-        m_shift += NumeratorBits;
-        m_reciprocal = static_cast<std::uint64_t>(((Wide{1} << m_shift) + denominator - 1) / denominator);
+        m_reciprocal =
+            static_cast<std::uint64_t>(((Wide{1} << (bits + NumeratorBits)) + denominator - 1) / denominator);
+        m_highShift = bits + NumeratorBits - 64;
     }
 
     std::uint64_t round(std::uint64_t numerator) const {
-        const Wide product = Wide{numerator + m_half} * m_reciprocal;
-        return std::min(static_cast<std::uint64_t>(product >> m_shift), MaxMillis);
+        const auto high = static_cast<std::uint64_t>((Wide{numerator + m_half} * m_reciprocal) >> 64);
+        return std::min(high >> m_highShift, MaxMillis);
     }
 
 private:
     static constexpr int NumeratorBits = 60;
     std::uint64_t m_half;
     std::uint64_t m_reciprocal = 0;
-    int m_shift = 0;
+    int m_highShift = 0;
 };
 
 // Sums of two mixes of each event: each the high and low halves of a 128-bit product folded
@@ -238,11 +244,11 @@ public:
     // Ticks become milliseconds as (scaledMicros + ticks * microsPerQuarter) / denominator; an SMPTE
     // division has one segment and no tempo.
     Timing(std::vector<TempoSegment>& segments, std::uint64_t denominator, bool learnTempo)
-        : m_segments(segments), m_fraction(denominator), m_learnTempo(learnTempo) {}
+        : m_segments(&segments), m_fraction(denominator), m_learnTempo(learnTempo) {}
 
     void startTrack() {
         m_segment = 0;
-        m_nextChange = nextChange();
+        enterSegment();
     }
     void endTrack(std::uint64_t endTick) { m_settled = std::max(m_settled, endTick); }
 
@@ -250,10 +256,9 @@ public:
         // Within a track the ticks only grow, so the tempo in force only moves forward.
         while (tick >= m_nextChange) {
             ++m_segment;
-            m_nextChange = nextChange();
+            enterSegment();
         }
-        const TempoSegment& s = m_segments[m_segment];
-        m_accumulator.add(m_fraction.round(s.scaledMicros + (tick - s.tick) * s.microsPerQuarter), key);
+        m_accumulator.add(m_fraction.round(m_origin + tick * m_microsPerQuarter), key);
     }
 
     bool tempo(std::uint64_t tick, std::uint32_t microsPerQuarter) {
@@ -263,30 +268,37 @@ public:
         if (tick < m_settled) {
             return false;
         }
-        TempoSegment& last = m_segments.back();
+        TempoSegment& last = m_segments->back();
         if (tick == last.tick) {
             last.microsPerQuarter = microsPerQuarter;
         } else {
-            m_segments.push_back(
+            m_segments->push_back(
                 {tick, last.scaledMicros + (tick - last.tick) * last.microsPerQuarter, microsPerQuarter});
-            m_nextChange = nextChange();
         }
+        enterSegment();
         return true;
     }
 
     const Accumulator& accumulator() const { return m_accumulator; }
 
 private:
-    std::uint64_t nextChange() const {
-        return m_segment + 1 < m_segments.size() ? m_segments[m_segment + 1].tick : ~std::uint64_t{0};
+    // Takes the tempo of segment m_segment. The time of a tick is m_origin + tick * m_microsPerQuarter
+    // in arithmetic modulo 2^64, exact as the time itself fits.
+    void enterSegment() {
+        const TempoSegment& s = (*m_segments)[m_segment];
+        m_microsPerQuarter = s.microsPerQuarter;
+        m_origin = s.scaledMicros - s.tick * s.microsPerQuarter;
+        m_nextChange = m_segment + 1 < m_segments->size() ? (*m_segments)[m_segment + 1].tick : ~std::uint64_t{0};
     }
 
-    std::vector<TempoSegment>& m_segments;
+    std::vector<TempoSegment>* m_segments;
     MillisFraction m_fraction;
     Accumulator m_accumulator;
     bool m_learnTempo;
     std::size_t m_segment = 0;
     std::uint64_t m_nextChange = 0;
+    std::uint64_t m_origin = 0;
+    std::uint64_t m_microsPerQuarter = 0;
     std::uint64_t m_settled = 0; // the furthest end tick of the tracks walked before
 };
 
