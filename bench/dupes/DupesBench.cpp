@@ -4,6 +4,7 @@
 #include "cache/ScanCache.h"
 #include "common/BenchTree.h"
 #include "dupes/DuplicateSearch.h"
+#include "pipeline/WorkerCount.h"
 #include "scan/ScanTiming.h"
 
 #include <cstdio>
@@ -27,7 +28,7 @@ struct Found {
 
 double search(const std::vector<std::string>& files, merovin::ScanCache* cache, Found& found) {
     const auto start = Clock::now();
-    merovin::DuplicateSearch search(cache);
+    merovin::DuplicateSearch search(cache, merovin::onlineProcessors());
     const auto result = search.run(files, [] { return true; });
     const double ms = millisecondsSince(start);
     found = {};

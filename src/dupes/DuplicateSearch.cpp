@@ -5,7 +5,9 @@
 #include "platform/smf/SongFileLimit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 namespace merovin {
 
@@ -49,8 +51,8 @@ int DuplicateSearch::readSongFile(const std::string& path, std::string& bytes) {
     return readRegularFile(path, smf::MaxSongFileBytes, bytes);
 }
 
-DuplicateSearch::DuplicateSearch(ScanCache* cache, ReadFile readFile)
-    : m_cache(cache), m_readFile(std::move(readFile)) {
+DuplicateSearch::DuplicateSearch(ScanCache* cache, unsigned threads, ReadFile readFile)
+    : m_cache(cache), m_threads(std::max(threads, 1U)), m_readFile(std::move(readFile)) {
     std::error_code error;
     m_workingFolder = std::filesystem::current_path(error).string();
 }
@@ -69,26 +71,85 @@ std::string DuplicateSearch::keyOf(const std::string& path) const {
     return m_workingFolder + '/' + path;
 }
 
+// The fingerprint pass: each thread takes the next file in turn; the calling thread, one of them,
+// tells of each file in the order of paths once it and every file before it are done.
+class DuplicateSearch::Pass {
+public:
+    Pass(DuplicateSearch& search, std::span<const std::string> paths, std::vector<Entry>& entries)
+        : m_search(search), m_paths(paths), m_entries(entries), m_done(paths.size()) {}
+
+    // False when onward stopped it.
+    bool run(DuplicateSearchResult& result, const Onward& onward, const Problem& problem) {
+        std::vector<Hands> hands(m_search.m_threads - 1);
+        std::vector<std::thread> helpers;
+        for (Hands& own : hands) {
+            helpers.emplace_back([this, &own] {
+                while (work(own)) {
+                }
+            });
+        }
+        bool going = true;
+        while (going && work(m_search.m_hands)) {
+            going = tell(result, onward, problem);
+        }
+        // A stop lets every helper end with the file it holds.
+        m_stop.store(!going, std::memory_order_relaxed);
+        for (std::thread& helper : helpers) {
+            helper.join();
+        }
+        return going && tell(result, onward, problem);
+    }
+
+private:
+    bool work(Hands& hands) {
+        if (m_stop.load(std::memory_order_relaxed)) {
+            return false;
+        }
+        const std::size_t index = m_next.fetch_add(1, std::memory_order_relaxed);
+        if (index >= m_paths.size()) {
+            return false;
+        }
+        m_entries[index] = m_search.fingerprint(m_paths[index], hands);
+        m_done[index].store(true, std::memory_order_release);
+        return true;
+    }
+
+    bool tell(DuplicateSearchResult& result, const Onward& onward, const Problem& problem) {
+        while (m_told < m_paths.size() && m_done[m_told].load(std::memory_order_acquire)) {
+            const Entry& entry = m_entries[m_told];
+            ++result.examined;
+            if (entry.error != 0) {
+                ++result.unreadable;
+                if (problem) {
+                    problem(m_told, entry.error);
+                }
+            } else if (!entry.print.music) {
+                ++result.withoutMusic;
+            }
+            ++m_told;
+            if (!onward()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    DuplicateSearch& m_search;
+    std::span<const std::string> m_paths;
+    std::vector<Entry>& m_entries;
+    std::vector<std::atomic<bool>> m_done;
+    std::atomic<std::size_t> m_next = 0;
+    std::atomic<bool> m_stop = false;
+    std::size_t m_told = 0;
+};
+
 DuplicateSearchResult DuplicateSearch::run(std::span<const std::string> paths, const Onward& onward,
                                            const Problem& problem) {
     DuplicateSearchResult result;
-    std::vector<Entry> entries;
-    entries.reserve(paths.size());
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        entries.push_back(fingerprint(paths[i]));
-        ++result.examined;
-        if (entries.back().error != 0) {
-            ++result.unreadable;
-            if (problem) {
-                problem(i, entries.back().error);
-            }
-        } else if (!entries.back().print.music) {
-            ++result.withoutMusic;
-        }
-        if (!onward()) {
-            result.stopped = true;
-            return result;
-        }
+    std::vector<Entry> entries(paths.size());
+    if (!Pass(*this, paths, entries).run(result, onward, problem)) {
+        result.stopped = true;
+        return result;
     }
     std::vector<SongPrint> prints;
     prints.reserve(entries.size());
@@ -113,7 +174,7 @@ DuplicateSearchResult DuplicateSearch::run(std::span<const std::string> paths, c
     return result;
 }
 
-DuplicateSearch::Entry DuplicateSearch::fingerprint(const std::string& path) {
+DuplicateSearch::Entry DuplicateSearch::fingerprint(const std::string& path, Hands& hands) {
     Entry entry;
     // Taken before the stamp: the file may change while it is read, and the entry must not seem
     // younger than the content it holds.
@@ -122,7 +183,7 @@ DuplicateSearch::Entry DuplicateSearch::fingerprint(const std::string& path) {
     if (m_cache != nullptr && entry.stamp && fromCache(keyOf(path), *entry.stamp, entry)) {
         return entry;
     }
-    const int error = m_readFile(path, m_bytes);
+    const int error = m_readFile(path, hands.bytes);
     if (error == EFBIG) {
         // Too large to be a song: no music, as a player would refuse it.
         entry.print.size = entry.stamp ? entry.stamp->size : 0;
@@ -130,8 +191,8 @@ DuplicateSearch::Entry DuplicateSearch::fingerprint(const std::string& path) {
         entry.error = error;
         return entry;
     } else {
-        entry.print.size = static_cast<std::int64_t>(m_bytes.size());
-        entry.print.music = m_fingerprinter(asBytes(m_bytes));
+        entry.print.size = static_cast<std::int64_t>(hands.bytes.size());
+        entry.print.music = hands.fingerprinter(asBytes(hands.bytes));
     }
     keep(path, entry, readNs);
     return entry;
@@ -140,21 +201,28 @@ DuplicateSearch::Entry DuplicateSearch::fingerprint(const std::string& path) {
 // A file changed since its fingerprint was made gets no digest: it may no longer hold that music.
 void DuplicateSearch::digest(const std::string& path, Entry& entry) {
     const std::int64_t readNs = m_cache != nullptr ? m_cache->now() : 0;
-    if (!entry.stamp || readFileStamp(path) != entry.stamp || m_readFile(path, m_bytes) != 0 ||
-        static_cast<std::int64_t>(m_bytes.size()) != entry.print.size) {
+    std::string& bytes = m_hands.bytes;
+    if (!entry.stamp || readFileStamp(path) != entry.stamp || m_readFile(path, bytes) != 0 ||
+        static_cast<std::int64_t>(bytes.size()) != entry.print.size) {
         return;
     }
-    entry.print.digest = contentDigest(asBytes(m_bytes));
+    entry.print.digest = contentDigest(asBytes(bytes));
     keep(path, entry, readNs);
 }
 
 bool DuplicateSearch::fromCache(const std::string& key, const FileStamp& stamp, Entry& entry) {
     const auto [folder, name] = splitPath(key);
-    auto found = m_folders.find(folder);
-    if (found == m_folders.end()) {
-        found = m_folders.emplace(std::string(folder), m_cache->lookupPrints(std::string(folder))).first;
+    const FolderPrints* prints = nullptr;
+    {
+        // A folder's prints, once fetched, stay as they are while other threads fetch theirs.
+        const std::lock_guard lock(m_foldersMutex);
+        auto found = m_folders.find(folder);
+        if (found == m_folders.end()) {
+            found = m_folders.emplace(std::string(folder), m_cache->lookupPrints(std::string(folder))).first;
+        }
+        prints = &found->second;
     }
-    const StoredPrint* stored = found->second.find(name);
+    const StoredPrint* stored = prints->find(name);
     if (stored == nullptr || !isTrustedPrint(*stored, stamp, MusicFingerprintVersion)) {
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 namespace merovin::testing {
@@ -58,7 +59,8 @@ std::vector<std::vector<std::size_t>> membersOf(const DuplicateSearchResult& res
     return members;
 }
 
-class DuplicateSearchTest : public ::testing::Test, public CacheFixture {
+// Every test runs with one thread and with more threads than the folders have files.
+class DuplicateSearchTest : public ::testing::TestWithParam<unsigned>, public CacheFixture {
 protected:
     DuplicateSearch::ReadFile countingReader() {
         return [this](const std::string& path, std::string& bytes) {
@@ -73,18 +75,18 @@ protected:
     }
 
     DuplicateSearchResult search(ScanCache* cache) {
-        DuplicateSearch search(cache, countingReader());
+        DuplicateSearch search(cache, GetParam(), countingReader());
         return search.run(
             collection.paths, [] { return true; },
             [this](std::size_t index, int error) { problems.emplace_back(index, error); });
     }
 
     Collection collection{tree};
-    int reads = 0;
+    std::atomic<int> reads = 0;
     std::vector<std::pair<std::size_t, int>> problems;
 };
 
-TEST_F(DuplicateSearchTest, GroupsCopiesRetitledAndResavedSongsAndMarksIdenticalBytes) {
+TEST_P(DuplicateSearchTest, GroupsCopiesRetitledAndResavedSongsAndMarksIdenticalBytes) {
     const auto result = search(nullptr);
     EXPECT_EQ(membersOf(result), (std::vector<std::vector<std::size_t>>{{0, 2, 3, 4, 7}, {1, 8}}));
     ASSERT_EQ(result.groups.size(), 2U);
@@ -98,12 +100,12 @@ TEST_F(DuplicateSearchTest, GroupsCopiesRetitledAndResavedSongsAndMarksIdentical
 }
 
 // Only members that share a size with another member of their group are read a second time.
-TEST_F(DuplicateSearchTest, ReadsForDigestsOnlyWhereSizesMatch) {
+TEST_P(DuplicateSearchTest, ReadsForDigestsOnlyWhereSizesMatch) {
     search(nullptr);
     EXPECT_EQ(reads, 9 + 5); // every file, then three canons and two others
 }
 
-TEST_F(DuplicateSearchTest, SecondSearchThroughTheCacheReadsNothing) {
+TEST_P(DuplicateSearchTest, SecondSearchThroughTheCacheReadsNothing) {
     ScanCache cache(cacheFile, options());
     const auto first = search(&cache);
     reads = 0;
@@ -117,7 +119,7 @@ TEST_F(DuplicateSearchTest, SecondSearchThroughTheCacheReadsNothing) {
     EXPECT_EQ(second.withoutMusic, first.withoutMusic);
 }
 
-TEST_F(DuplicateSearchTest, ChangedFileIsReadAgain) {
+TEST_P(DuplicateSearchTest, ChangedFileIsReadAgain) {
     ScanCache cache(cacheFile, options());
     search(&cache);
     passFileClockTick(collection.paths[1]);
@@ -129,7 +131,7 @@ TEST_F(DuplicateSearchTest, ChangedFileIsReadAgain) {
     EXPECT_EQ(membersOf(result), (std::vector<std::vector<std::size_t>>{{0, 1, 2, 3, 4, 7}}));
 }
 
-TEST_F(DuplicateSearchTest, EmptiedCacheHoldsNoFingerprints) {
+TEST_P(DuplicateSearchTest, EmptiedCacheHoldsNoFingerprints) {
     ScanCache cache(cacheFile, options());
     search(&cache);
     ASSERT_TRUE(cache.clear());
@@ -138,14 +140,16 @@ TEST_F(DuplicateSearchTest, EmptiedCacheHoldsNoFingerprints) {
     EXPECT_EQ(reads, 9 + 5);
 }
 
-TEST_F(DuplicateSearchTest, StopEndsWithoutGroups) {
-    DuplicateSearch search(nullptr, countingReader());
+TEST_P(DuplicateSearchTest, StopEndsWithoutGroups) {
+    DuplicateSearch search(nullptr, GetParam(), countingReader());
     int left = 3;
     const auto result = search.run(collection.paths, [&left] { return --left > 0; });
     EXPECT_TRUE(result.stopped);
     EXPECT_TRUE(result.groups.empty());
     EXPECT_EQ(result.examined, 3U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, DuplicateSearchTest, ::testing::Values(1U, 4U));
 
 } // namespace
 } // namespace merovin::testing
