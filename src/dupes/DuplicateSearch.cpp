@@ -1,13 +1,12 @@
 #include "dupes/DuplicateSearch.h"
 
+#include "dupes/InOrderWork.h"
 #include "platform/fs/ReadRegularFile.h"
 #include "platform/fs/StampLookup.h"
 #include "platform/smf/SongFileLimit.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <thread>
 
 namespace merovin {
 
@@ -17,31 +16,56 @@ std::span<const std::uint8_t> asBytes(const std::string& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
-std::string encodeMusic(const std::optional<MusicFingerprint>& music) {
+void appendFingerprint(std::string& bytes, const MusicFingerprint& fingerprint) {
+    for (const std::uint64_t half : {fingerprint.first, fingerprint.second}) {
+        for (int shift = 0; shift < 64; shift += 8) {
+            bytes += static_cast<char>((half >> shift) & 0xFF);
+        }
+    }
+}
+
+MusicFingerprint fingerprintAt(std::string_view bytes) {
+    std::uint64_t halves[2] = {0, 0};
+    for (std::size_t i = 0; i < 16; ++i) {
+        halves[i / 8] |= std::uint64_t{static_cast<std::uint8_t>(bytes[i])} << (8 * (i % 8));
+    }
+    return {halves[0], halves[1]};
+}
+
+// The stored form of what is known of a file's music: nothing for a file without music; the
+// opening alone when it is the whole song (16 bytes); the opening and a zero byte when the song goes
+// on and its whole fingerprint is not made yet (17); the opening and the whole fingerprint (32).
+std::string encodeMusic(const SongPrint& print) {
     std::string bytes;
-    if (music) {
-        for (const std::uint64_t half : {music->first, music->second}) {
-            for (int shift = 0; shift < 64; shift += 8) {
-                bytes += static_cast<char>((half >> shift) & 0xFF);
-            }
+    if (print.opening) {
+        appendFingerprint(bytes, *print.opening);
+        if (!print.music) {
+            bytes += '\0';
+        } else if (*print.music != *print.opening) {
+            appendFingerprint(bytes, *print.music);
         }
     }
     return bytes;
 }
 
-// Empty bytes are a file without music; any other length than two halves is no fingerprint of ours.
-std::optional<std::optional<MusicFingerprint>> decodeMusic(std::string_view bytes) {
-    if (bytes.empty()) {
-        return std::optional<MusicFingerprint>();
+// False for bytes of another form than encodeMusic's.
+bool decodeMusic(std::string_view bytes, SongPrint& print) {
+    switch (bytes.size()) {
+    case 0:
+        return true;
+    case 16:
+        print.opening = print.music = fingerprintAt(bytes);
+        return true;
+    case 17:
+        print.opening = fingerprintAt(bytes);
+        return bytes[16] == '\0';
+    case 32:
+        print.opening = fingerprintAt(bytes);
+        print.music = fingerprintAt(bytes.substr(16));
+        return true;
+    default:
+        return false;
     }
-    if (bytes.size() != 16) {
-        return std::nullopt;
-    }
-    std::uint64_t halves[2] = {0, 0};
-    for (std::size_t i = 0; i < 16; ++i) {
-        halves[i / 8] |= std::uint64_t{static_cast<std::uint8_t>(bytes[i])} << (8 * (i % 8));
-    }
-    return std::optional<MusicFingerprint>(MusicFingerprint{halves[0], halves[1]});
 }
 
 } // namespace
@@ -71,90 +95,46 @@ std::string DuplicateSearch::keyOf(const std::string& path) const {
     return m_workingFolder + '/' + path;
 }
 
-// The fingerprint pass: each thread takes the next file in turn; the calling thread, one of them,
-// tells of each file in the order of paths once it and every file before it are done.
-class DuplicateSearch::Pass {
-public:
-    Pass(DuplicateSearch& search, std::span<const std::string> paths, std::vector<Entry>& entries)
-        : m_search(search), m_paths(paths), m_entries(entries), m_done(paths.size()) {}
-
-    // False when onward stopped it.
-    bool run(DuplicateSearchResult& result, const Onward& onward, const Problem& problem) {
-        std::vector<Hands> hands(m_search.m_threads - 1);
-        std::vector<std::thread> helpers;
-        for (Hands& own : hands) {
-            helpers.emplace_back([this, &own] {
-                while (work(own)) {
-                }
-            });
-        }
-        bool going = true;
-        while (going && work(m_search.m_hands)) {
-            going = tell(result, onward, problem);
-        }
-        // A stop lets every helper end with the file it holds.
-        m_stop.store(!going, std::memory_order_relaxed);
-        for (std::thread& helper : helpers) {
-            helper.join();
-        }
-        return going && tell(result, onward, problem);
-    }
-
-private:
-    bool work(Hands& hands) {
-        if (m_stop.load(std::memory_order_relaxed)) {
-            return false;
-        }
-        const std::size_t index = m_next.fetch_add(1, std::memory_order_relaxed);
-        if (index >= m_paths.size()) {
-            return false;
-        }
-        m_entries[index] = m_search.fingerprint(m_paths[index], hands);
-        m_done[index].store(true, std::memory_order_release);
-        return true;
-    }
-
-    bool tell(DuplicateSearchResult& result, const Onward& onward, const Problem& problem) {
-        while (m_told < m_paths.size() && m_done[m_told].load(std::memory_order_acquire)) {
-            const Entry& entry = m_entries[m_told];
-            ++result.examined;
-            if (entry.error != 0) {
-                ++result.unreadable;
-                if (problem) {
-                    problem(m_told, entry.error);
-                }
-            } else if (!entry.print.music) {
-                ++result.withoutMusic;
-            }
-            ++m_told;
-            if (!onward()) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    DuplicateSearch& m_search;
-    std::span<const std::string> m_paths;
-    std::vector<Entry>& m_entries;
-    std::vector<std::atomic<bool>> m_done;
-    std::atomic<std::size_t> m_next = 0;
-    std::atomic<bool> m_stop = false;
-    std::size_t m_told = 0;
-};
-
 DuplicateSearchResult DuplicateSearch::run(std::span<const std::string> paths, const Onward& onward,
                                            const Problem& problem) {
     DuplicateSearchResult result;
     std::vector<Entry> entries(paths.size());
-    if (!Pass(*this, paths, entries).run(result, onward, problem)) {
-        result.stopped = true;
-        return result;
-    }
+    const bool opened = runInOrder(
+        m_threads, paths.size(), m_hands,
+        [&](std::size_t i, Hands& hands) { entries[i] = fingerprintOpening(paths[i], hands); },
+        [&](std::size_t i) {
+            ++result.examined;
+            if (entries[i].error != 0) {
+                ++result.unreadable;
+                if (problem) {
+                    problem(i, entries[i].error);
+                }
+            } else if (!entries[i].print.opening) {
+                ++result.withoutMusic;
+            }
+            return onward();
+        });
     std::vector<SongPrint> prints;
     prints.reserve(entries.size());
     for (const Entry& entry : entries) {
         prints.push_back(entry.print);
+    }
+    std::vector<std::size_t> unknown;
+    for (const std::size_t i : sharingAnOpening(prints)) {
+        if (!prints[i].music) {
+            unknown.push_back(i);
+        }
+    }
+    if (!opened ||
+        !runInOrder(
+            m_threads, unknown.size(), m_hands,
+            [&](std::size_t i, Hands& hands) { fingerprintWhole(paths[unknown[i]], entries[unknown[i]], hands); },
+            [&](std::size_t) { return onward(); })) {
+        result.stopped = true;
+        return result;
+    }
+    for (const std::size_t i : unknown) {
+        prints[i].music = entries[i].print.music;
     }
     result.groups = groupByMusic(prints);
     for (DuplicateGroup& group : result.groups) {
@@ -174,7 +154,7 @@ DuplicateSearchResult DuplicateSearch::run(std::span<const std::string> paths, c
     return result;
 }
 
-DuplicateSearch::Entry DuplicateSearch::fingerprint(const std::string& path, Hands& hands) {
+DuplicateSearch::Entry DuplicateSearch::fingerprintOpening(const std::string& path, Hands& hands) {
     Entry entry;
     // Taken before the stamp: the file may change while it is read, and the entry must not seem
     // younger than the content it holds.
@@ -192,22 +172,40 @@ DuplicateSearch::Entry DuplicateSearch::fingerprint(const std::string& path, Han
         return entry;
     } else {
         entry.print.size = static_cast<std::int64_t>(hands.bytes.size());
-        entry.print.music = hands.fingerprinter(asBytes(hands.bytes));
+        if (const auto opening = hands.fingerprinter.opening(asBytes(hands.bytes))) {
+            entry.print.opening = opening->fingerprint;
+            if (opening->whole) {
+                entry.print.music = opening->fingerprint;
+            }
+        }
     }
     keep(path, entry, readNs);
     return entry;
 }
 
+// The file is read again as for a digest, and left without a whole fingerprint if it changed.
+void DuplicateSearch::fingerprintWhole(const std::string& path, Entry& entry, Hands& hands) {
+    const std::int64_t readNs = m_cache != nullptr ? m_cache->now() : 0;
+    if (!readUnchanged(path, entry, hands.bytes)) {
+        return;
+    }
+    entry.print.music = hands.fingerprinter(asBytes(hands.bytes));
+    keep(path, entry, readNs);
+}
+
 // A file changed since its fingerprint was made gets no digest: it may no longer hold that music.
 void DuplicateSearch::digest(const std::string& path, Entry& entry) {
     const std::int64_t readNs = m_cache != nullptr ? m_cache->now() : 0;
-    std::string& bytes = m_hands.bytes;
-    if (!entry.stamp || readFileStamp(path) != entry.stamp || m_readFile(path, bytes) != 0 ||
-        static_cast<std::int64_t>(bytes.size()) != entry.print.size) {
+    if (!readUnchanged(path, entry, m_hands.bytes)) {
         return;
     }
-    entry.print.digest = contentDigest(asBytes(bytes));
+    entry.print.digest = contentDigest(asBytes(m_hands.bytes));
     keep(path, entry, readNs);
+}
+
+bool DuplicateSearch::readUnchanged(const std::string& path, const Entry& entry, std::string& bytes) const {
+    return entry.stamp && readFileStamp(path) == entry.stamp && m_readFile(path, bytes) == 0 &&
+           static_cast<std::int64_t>(bytes.size()) == entry.print.size;
 }
 
 bool DuplicateSearch::fromCache(const std::string& key, const FileStamp& stamp, Entry& entry) {
@@ -226,11 +224,12 @@ bool DuplicateSearch::fromCache(const std::string& key, const FileStamp& stamp, 
     if (stored == nullptr || !isTrustedPrint(*stored, stamp, MusicFingerprintVersion)) {
         return false;
     }
-    const auto music = decodeMusic(stored->music);
-    if (!music || (!stored->digest.empty() && stored->digest.size() != sizeof(ContentDigest))) {
+    SongPrint print;
+    if (!decodeMusic(stored->music, print) ||
+        (!stored->digest.empty() && stored->digest.size() != sizeof(ContentDigest))) {
         return false;
     }
-    entry.print.music = *music;
+    entry.print = print;
     entry.print.size = stamp.size;
     if (!stored->digest.empty()) {
         ContentDigest digest{};
@@ -248,7 +247,7 @@ void DuplicateSearch::keep(const std::string& path, const Entry& entry, std::int
                        .stamp = *entry.stamp,
                        .storedNs = readNs,
                        .version = MusicFingerprintVersion,
-                       .music = encodeMusic(entry.print.music),
+                       .music = encodeMusic(entry.print),
                        .digest = {}};
     if (entry.print.digest) {
         stored.digest.assign(entry.print.digest->begin(), entry.print.digest->end());

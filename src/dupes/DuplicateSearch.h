@@ -24,11 +24,12 @@ struct DuplicateSearchResult {
 };
 
 // Finds the files of the same music among paths, and which of them are byte for byte the same: a
-// fingerprint pass over every file, then a digest of each member of a group that has another of its
-// size. With a cache, a file whose stamp matches a stored entry is not read, and every file read is
-// kept there, so a second search of an unchanged collection reads nothing. The fingerprint pass runs
-// on several threads, the calling one among them; the calling thread alone is told of each file,
-// in the order of paths.
+// pass over every file that fingerprints its opening, a second over the files that share an opening
+// with another for the fingerprint of their whole song, then a digest of each member of a group that
+// has another of its size. With a cache, a file whose stamp matches a stored entry is not read, and
+// every file read is kept there, so a second search of an unchanged collection reads nothing. The
+// fingerprint passes run on several threads, the calling one among them; the calling thread alone is
+// told of each file, in the order of paths.
 class DuplicateSearch {
 public:
     // Called after each file; false stops the search.
@@ -60,10 +61,11 @@ private:
         MusicFingerprinter fingerprinter;
         std::string bytes;
     };
-    class Pass;
-
-    Entry fingerprint(const std::string& path, Hands& hands);
+    Entry fingerprintOpening(const std::string& path, Hands& hands);
+    void fingerprintWhole(const std::string& path, Entry& entry, Hands& hands);
     void digest(const std::string& path, Entry& entry);
+    // Reads the file into bytes when it still has the stamp and size entry holds.
+    bool readUnchanged(const std::string& path, const Entry& entry, std::string& bytes) const;
     bool fromCache(const std::string& key, const FileStamp& stamp, Entry& entry);
     void keep(const std::string& path, const Entry& entry, std::int64_t readNs);
     std::string keyOf(const std::string& path) const;

@@ -72,8 +72,8 @@ std::uint64_t sysExKey(std::uint8_t status, const std::uint8_t* data, std::size_
 }
 
 // Walks one track from tick offset, handing its messages and tempo changes to sink; returns the
-// tick of its end, or nothing when sink gives up. Stops at the end-of-track event and at the first
-// damage.
+// tick where it stopped, or nothing when sink gives up. Stops at the end-of-track event, at the first
+// damage and where sink wants no more messages.
 template <typename Sink> std::optional<std::uint64_t> walkTrack(Bytes body, std::uint64_t offset, Sink& sink) {
     // A copy whose address never leaves the loop, so the compiler keeps it in registers.
     Sink local = sink;
@@ -111,7 +111,9 @@ template <typename Sink> std::optional<std::uint64_t> walkTrack(Bytes body, std:
             }
             p += dataBytes;
             running = status;
-            local.event(tick, channelKey(status, data1, data2));
+            if (!local.event(tick, channelKey(status, data1, data2))) {
+                break;
+            }
             continue;
         }
         std::uint8_t type = 0;
@@ -135,8 +137,9 @@ template <typename Sink> std::optional<std::uint64_t> walkTrack(Bytes body, std:
             if (micros > 0 && !local.tempo(tick, micros)) {
                 return std::nullopt;
             }
-        } else if (status != 0xFF && (status == 0xF0 || length > 0)) {
-            local.event(tick, sysExKey(status, p, length));
+        } else if (status != 0xFF && (status == 0xF0 || length > 0) &&
+                   !local.event(tick, sysExKey(status, p, length))) {
+            break;
         }
         p += length;
     }
@@ -148,7 +151,7 @@ template <typename Sink> std::optional<std::uint64_t> walkTrack(Bytes body, std:
 class TempoChanges {
 public:
     explicit TempoChanges(std::vector<TempoChange>& changes) : m_changes(&changes) {}
-    void event(std::uint64_t, std::uint64_t) {}
+    bool event(std::uint64_t, std::uint64_t) { return true; }
     bool tempo(std::uint64_t tick, std::uint32_t microsPerQuarter) {
         m_changes->push_back({tick, microsPerQuarter});
         return true;
@@ -243,8 +246,8 @@ class Timing {
 public:
     // Ticks become milliseconds as (scaledMicros + ticks * microsPerQuarter) / denominator; an SMPTE
     // division has one segment and no tempo.
-    Timing(std::vector<TempoSegment>& segments, std::uint64_t denominator, bool learnTempo)
-        : m_segments(&segments), m_fraction(denominator), m_learnTempo(learnTempo) {}
+    Timing(std::vector<TempoSegment>& segments, std::uint64_t denominator, bool learnTempo, std::uint64_t untilMillis)
+        : m_segments(&segments), m_fraction(denominator), m_learnTempo(learnTempo), m_untilMillis(untilMillis) {}
 
     void startTrack() {
         m_segment = 0;
@@ -252,13 +255,20 @@ public:
     }
     void endTrack(std::uint64_t endTick) { m_settled = std::max(m_settled, endTick); }
 
-    void event(std::uint64_t tick, std::uint64_t key) {
+    // False from the first message at or after the time the fingerprint ends: the track's rest is later.
+    bool event(std::uint64_t tick, std::uint64_t key) {
         // Within a track the ticks only grow, so the tempo in force only moves forward.
         while (tick >= m_nextChange) {
             ++m_segment;
             enterSegment();
         }
-        m_accumulator.add(m_fraction.round(m_origin + tick * m_microsPerQuarter), key);
+        const std::uint64_t millis = m_fraction.round(m_origin + tick * m_microsPerQuarter);
+        if (millis >= m_untilMillis) {
+            m_cut = true;
+            return false;
+        }
+        m_accumulator.add(millis, key);
+        return true;
     }
 
     bool tempo(std::uint64_t tick, std::uint32_t microsPerQuarter) {
@@ -279,7 +289,14 @@ public:
         return true;
     }
 
-    const Accumulator& accumulator() const { return m_accumulator; }
+    // The fingerprint, and whether it holds every message of the song.
+    std::optional<MusicOpening> result() const {
+        const auto fingerprint = m_accumulator.result();
+        if (!fingerprint) {
+            return std::nullopt;
+        }
+        return MusicOpening{*fingerprint, !m_cut};
+    }
 
 private:
     // Takes the tempo of segment m_segment. The time of a tick is m_origin + tick * m_microsPerQuarter
@@ -295,6 +312,8 @@ private:
     MillisFraction m_fraction;
     Accumulator m_accumulator;
     bool m_learnTempo;
+    std::uint64_t m_untilMillis;
+    bool m_cut = false;
     std::size_t m_segment = 0;
     std::uint64_t m_nextChange = 0;
     std::uint64_t m_origin = 0;
@@ -305,6 +324,15 @@ private:
 } // namespace
 
 std::optional<MusicFingerprint> MusicFingerprinter::operator()(Bytes file) {
+    const auto whole = fingerprint(file, ~std::uint64_t{0});
+    return whole ? std::optional(whole->fingerprint) : std::nullopt;
+}
+
+std::optional<MusicOpening> MusicFingerprinter::opening(Bytes file) {
+    return fingerprint(file, OpeningMillis);
+}
+
+std::optional<MusicOpening> MusicFingerprinter::fingerprint(Bytes file, std::uint64_t untilMillis) {
     const auto data = smf::midiDataOf(file);
     if (!data || !hasTag(*data, 0, "MThd") || data->size() < 14) {
         return std::nullopt;
@@ -358,29 +386,32 @@ std::optional<MusicFingerprint> MusicFingerprinter::operator()(Bytes file) {
         });
     };
 
-    std::optional<MusicFingerprint> result;
+    if (format == 2) {
+        // Patterns follow each other from the end of the one before, which a cut pattern leaves unknown.
+        untilMillis = ~std::uint64_t{0};
+    }
     if (smpte) {
         // A frame of ticksPerFrame ticks lasts 1/fps seconds; 29 stands for 29.97: 30000 / 1001.
         const std::uint32_t scale = framesPerSecond == 29 ? 1001 : 1000;
         const std::uint64_t frames = framesPerSecond == 29 ? 30 : std::uint64_t(framesPerSecond);
         m_segments.assign(1, {0, 0, scale});
-        Timing timing(m_segments, frames * ticksPerFrame, false);
+        Timing timing(m_segments, frames * ticksPerFrame, false, untilMillis);
         timeEvents(timing);
-        return timing.accumulator().result();
+        return timing.result();
     }
     const std::uint64_t denominator = std::uint64_t{division} * 1000;
     m_segments.assign(1, {0, 0, DefaultMicrosPerQuarter});
-    Timing learning(m_segments, denominator, true);
+    Timing learning(m_segments, denominator, true, untilMillis);
     if (timeEvents(learning)) {
-        return learning.accumulator().result();
+        return learning.result();
     }
     m_tempos.clear();
     TempoChanges changes(m_tempos);
     eachTrack([&](Bytes body, std::uint64_t offset) { return walkTrack(body, offset, changes); });
     tempoSegments(m_tempos, m_segments);
-    Timing known(m_segments, denominator, false);
+    Timing known(m_segments, denominator, false, untilMillis);
     timeEvents(known);
-    return known.accumulator().result();
+    return known.result();
 }
 
 } // namespace merovin

@@ -19,8 +19,18 @@ struct MusicFingerprint {
     auto operator<=>(const MusicFingerprint&) const = default;
 };
 
+// The fingerprint of a song's opening: its messages before OpeningMillis. Two files of the same music
+// have the same opening, so only files that share an opening need the fingerprint of the whole song,
+// and a collection is mostly songs of their own.
+struct MusicOpening {
+    MusicFingerprint fingerprint;
+    bool whole = false; // the song ends before, so this is the whole song's fingerprint too
+};
+
+inline constexpr std::uint64_t OpeningMillis = 10'000;
+
 // Raise it whenever what goes into a fingerprint changes, so that stored ones are made again.
-inline constexpr std::int32_t MusicFingerprintVersion = 1;
+inline constexpr std::int32_t MusicFingerprintVersion = 2;
 
 // One pass over the events of a Standard MIDI File (also inside a RIFF RMID file), without building
 // the song: times come from the tempo map (or the SMPTE division) as exact fractions, so files of
@@ -31,6 +41,9 @@ inline constexpr std::int32_t MusicFingerprintVersion = 1;
 class MusicFingerprinter {
 public:
     std::optional<MusicFingerprint> operator()(std::span<const std::uint8_t> file);
+    // The same over the song's opening; a fraction of the work on a song of some length. A format 2
+    // file's opening is always its whole song.
+    std::optional<MusicOpening> opening(std::span<const std::uint8_t> file);
 
     struct TempoChange {
         std::uint64_t tick;
@@ -45,6 +58,8 @@ public:
     };
 
 private:
+    std::optional<MusicOpening> fingerprint(std::span<const std::uint8_t> file, std::uint64_t untilMillis);
+
     std::vector<TempoChange> m_tempos;
     std::vector<TempoSegment> m_segments;
 };

@@ -74,11 +74,11 @@ protected:
         };
     }
 
-    DuplicateSearchResult search(ScanCache* cache) {
+    DuplicateSearchResult search(ScanCache* cache) { return search(cache, collection.paths); }
+    DuplicateSearchResult search(ScanCache* cache, const std::vector<std::string>& paths) {
         DuplicateSearch search(cache, GetParam(), countingReader());
         return search.run(
-            collection.paths, [] { return true; },
-            [this](std::size_t index, int error) { problems.emplace_back(index, error); });
+            paths, [] { return true; }, [this](std::size_t index, int error) { problems.emplace_back(index, error); });
     }
 
     Collection collection{tree};
@@ -138,6 +138,36 @@ TEST_P(DuplicateSearchTest, EmptiedCacheHoldsNoFingerprints) {
     reads = 0;
     search(&cache);
     EXPECT_EQ(reads, 9 + 5);
+}
+
+// Songs longer than their opening: only those sharing an opening are read a second time, for the
+// whole song's fingerprint, and the cache keeps it.
+TEST_P(DuplicateSearchTest, SongsSharingAnOpeningAreComparedWhole) {
+    const std::string song = asString(longSong(70, "Long"));
+    std::vector<std::string> paths = {
+        tree.write("long/song.mid", song),
+        tree.write("long/song retitled.mid", asString(longSong(70, "Long (live)"))),
+        tree.write("long/other ending.mid", asString(longSong(71, "Long"))),
+        tree.write("long/other song.mid", asString(notes(96, 40, false, "Short"))),
+        tree.write("long/other long song.mid", asString(longSong(70, "Long", 30))),
+    };
+    ScanCache cache(cacheFile, options());
+    const auto result = search(&cache, paths);
+    EXPECT_EQ(membersOf(result), (std::vector<std::vector<std::size_t>>{{0, 1}}));
+    EXPECT_EQ(reads,
+              5 + 3); // every file, then the three long ones of one opening whole; no two group members of a size
+
+    reads = 0;
+    EXPECT_EQ(membersOf(search(&cache, paths)), membersOf(result));
+    EXPECT_EQ(reads, 0);
+
+    // A new copy: read once for its opening, once whole, and the two copies of equal size for digests.
+    paths.push_back(tree.write("long/song copy.mid", song));
+    const auto withCopy = search(&cache, paths);
+    EXPECT_EQ(membersOf(withCopy), (std::vector<std::vector<std::size_t>>{{0, 1, 5}}));
+    ASSERT_EQ(withCopy.groups.size(), 1U);
+    EXPECT_EQ(withCopy.groups[0].identical, (std::vector<std::vector<std::size_t>>{{0, 5}}));
+    EXPECT_EQ(reads, 1 + 1 + 2);
 }
 
 TEST_P(DuplicateSearchTest, StopEndsWithoutGroups) {

@@ -306,6 +306,50 @@ TEST(MusicFingerprint, DamagedTrackKeepsTheEventsBeforeTheDamage) {
     EXPECT_NE(fingerprint(whole), fingerprint(before));
 }
 
+// Songs that part after ten seconds share an opening; their whole fingerprints tell them apart.
+TEST(MusicFingerprint, OpeningHoldsTheFirstTenSeconds) {
+    MusicFingerprinter fingerprint;
+    const auto one = longSong(70, "One");
+    const auto other = longSong(71, "Other");
+    const auto openOne = fingerprint.opening(one);
+    const auto openOther = fingerprint.opening(other);
+    ASSERT_TRUE(openOne && openOther);
+    EXPECT_FALSE(openOne->whole);
+    EXPECT_EQ(openOne->fingerprint, openOther->fingerprint);
+    EXPECT_NE(fingerprint(one), fingerprint(other));
+    EXPECT_NE(openOne->fingerprint, fingerprint(one));
+
+    const auto openShort = fingerprint.opening(original());
+    ASSERT_TRUE(openShort);
+    EXPECT_TRUE(openShort->whole);
+    EXPECT_EQ(openShort->fingerprint, fingerprint(original()));
+}
+
+// At 96 ticks to a quarter of 500,000 microseconds, tick 1920 is ten seconds and 1919 the last
+// millisecond before (9,995 ms). In format 2 the opening is the whole song.
+TEST(MusicFingerprint, OpeningEndsAtTenSeconds) {
+    const auto song = [](std::uint16_t format, std::uint32_t lateTick, std::uint8_t lateKey) {
+        return smf(format, 96,
+                   {track({{0, {0x90, 0x3C, 0x64}},
+                           {lateTick, {0x80, 0x3C, 0x00}},
+                           {0, {0x90, lateKey, 0x64}},
+                           {96, {0x80, lateKey, 0x00}}})});
+    };
+    const struct {
+        std::uint16_t format;
+        std::uint32_t lateTick;
+        bool sameOpening;
+    } cases[] = {{0, 1919, false}, {0, 1920, true}, {1, 1920, true}, {2, 1920, false}};
+    MusicFingerprinter fingerprint;
+    for (const auto& c : cases) {
+        const auto a = fingerprint.opening(song(c.format, c.lateTick, 0x40));
+        const auto b = fingerprint.opening(song(c.format, c.lateTick, 0x41));
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->fingerprint == b->fingerprint, c.sameOpening) << c.format << " " << c.lateTick;
+        EXPECT_EQ(a->whole, c.format == 2) << c.format << " " << c.lateTick;
+    }
+}
+
 // Format 2 plays its patterns one after another, each with the tempo it sets.
 TEST(MusicFingerprint, FormatTwoPatternsFollowEachOther) {
     const ByteVector patterns = smf(2, 96,
