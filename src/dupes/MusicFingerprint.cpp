@@ -219,13 +219,8 @@ public:
         m_second += fold(x ^ 0xD1B54A32D192ED03ULL, 0xE7037ED1A0B428DBULL);
         ++m_count;
     }
-    // None for a file without a single message.
-    std::optional<MusicFingerprint> result() const {
-        if (m_count == 0) {
-            return std::nullopt;
-        }
-        return MusicFingerprint{mix(m_first ^ m_count), mix(m_second)};
-    }
+    bool empty() const { return m_count == 0; }
+    MusicFingerprint result() const { return {mix(m_first ^ m_count), mix(m_second)}; }
 
 private:
     static std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
@@ -290,12 +285,12 @@ public:
     }
 
     // The fingerprint, and whether it holds every message of the song.
+    // None for a file without a single message. A song silent through its opening has an empty one.
     std::optional<MusicOpening> result() const {
-        const auto fingerprint = m_accumulator.result();
-        if (!fingerprint) {
+        if (m_accumulator.empty() && !m_cut) {
             return std::nullopt;
         }
-        return MusicOpening{*fingerprint, !m_cut};
+        return MusicOpening{m_accumulator.result(), !m_cut};
     }
 
 private:

@@ -350,6 +350,20 @@ TEST(MusicFingerprint, OpeningEndsAtTenSeconds) {
     }
 }
 
+// A song silent for its first ten seconds still has music: its opening is empty, not missing.
+TEST(MusicFingerprint, SongSilentThroughItsOpeningHasAnEmptyOne) {
+    const auto late = [](std::uint8_t key) {
+        return smf(0, 96, {track({{2000, {0x90, key, 0x64}}, {96, {0x80, key, 0x00}}})});
+    };
+    MusicFingerprinter fingerprint;
+    const auto a = fingerprint.opening(late(0x40));
+    const auto b = fingerprint.opening(late(0x41));
+    ASSERT_TRUE(a && b);
+    EXPECT_FALSE(a->whole);
+    EXPECT_EQ(a->fingerprint, b->fingerprint);
+    EXPECT_NE(fingerprint(late(0x40)), fingerprint(late(0x41)));
+}
+
 // Format 2 plays its patterns one after another, each with the tempo it sets.
 TEST(MusicFingerprint, FormatTwoPatternsFollowEachOther) {
     const ByteVector patterns = smf(2, 96,
