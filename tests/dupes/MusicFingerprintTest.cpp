@@ -17,16 +17,21 @@ const ByteVector GmReset = {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
 // The song every case is compared with: format 1 at 96 ticks to the quarter, 120 beats a minute,
 // then 60 from the second beat; a title, a program change, a SysEx, two notes on channel 1 and one
 // on channel 2 that overlap.
+ByteVector melody() {
+    return track({{0, GmReset},
+                  {0, {0xC0, 0x05}},
+                  {0, {0x90, 0x3C, 0x64}},
+                  {48, {0x80, 0x3C, 0x40}},
+                  {0, {0x90, 0x3E, 0x64}},
+                  {96, {0x80, 0x3E, 0x40}}});
+}
+
+ByteVector bass() {
+    return track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}});
+}
+
 ByteVector original() {
-    return smf(1, 96,
-               {track({{0, meta(0x03, "Canon")}, {0, tempo(500000)}, {96, tempo(1000000)}}),
-                track({{0, GmReset},
-                       {0, {0xC0, 0x05}},
-                       {0, {0x90, 0x3C, 0x64}},
-                       {48, {0x80, 0x3C, 0x40}},
-                       {0, {0x90, 0x3E, 0x64}},
-                       {96, {0x80, 0x3E, 0x40}}}),
-                track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+    return smf(1, 96, {track({{0, meta(0x03, "Canon")}, {0, tempo(500000)}, {96, tempo(1000000)}}), melody(), bass()});
 }
 
 struct Case {
@@ -105,15 +110,7 @@ const Case Cases[] = {
      true},
     {"the tempo map in the last track",
      [] {
-         return smf(1, 96,
-                    {track({{0, GmReset},
-                            {0, {0xC0, 0x05}},
-                            {0, {0x90, 0x3C, 0x64}},
-                            {48, {0x80, 0x3C, 0x40}},
-                            {0, {0x90, 0x3E, 0x64}},
-                            {96, {0x80, 0x3E, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}}),
-                     track({{0, tempo(500000)}, {96, tempo(1000000)}})});
+         return smf(1, 96, {melody(), bass(), track({{0, tempo(500000)}, {96, tempo(1000000)}})});
      },
      true},
     {"tempo changes in two tracks, the earlier change in the later track",
@@ -127,7 +124,7 @@ const Case Cases[] = {
                             {48, {0x80, 0x3C, 0x40}},
                             {0, {0x90, 0x3E, 0x64}},
                             {96, {0x80, 0x3E, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+                     bass()});
      },
      true},
     {"retitled, with track names, text, markers and lyrics",
@@ -147,7 +144,7 @@ const Case Cases[] = {
                             {24, {0x80, 0x3C, 0x40}},
                             {0, {0x90, 0x3E, 0x64}},
                             {96, {0x80, 0x3E, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+                     bass()});
      },
      true},
     {"inside a RIFF RMID file", [] { return riff(original()); }, true},
@@ -175,15 +172,7 @@ const Case Cases[] = {
      false},
     {"a faster tempo",
      [] {
-         return smf(1, 96,
-                    {track({{0, tempo(480000)}, {96, tempo(1000000)}}),
-                     track({{0, GmReset},
-                            {0, {0xC0, 0x05}},
-                            {0, {0x90, 0x3C, 0x64}},
-                            {48, {0x80, 0x3C, 0x40}},
-                            {0, {0x90, 0x3E, 0x64}},
-                            {96, {0x80, 0x3E, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+         return smf(1, 96, {track({{0, tempo(480000)}, {96, tempo(1000000)}}), melody(), bass()});
      },
      false},
     {"one note missing",
@@ -191,21 +180,12 @@ const Case Cases[] = {
          return smf(1, 96,
                     {track({{0, tempo(500000)}, {96, tempo(1000000)}}),
                      track({{0, GmReset}, {0, {0xC0, 0x05}}, {0, {0x90, 0x3C, 0x64}}, {48, {0x80, 0x3C, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+                     bass()});
      },
      false},
     {"the same note played twice at once",
      [] {
-         return smf(1, 96,
-                    {track({{0, tempo(500000)}, {96, tempo(1000000)}}),
-                     track({{0, GmReset},
-                            {0, {0xC0, 0x05}},
-                            {0, {0x90, 0x3C, 0x64}},
-                            {48, {0x80, 0x3C, 0x40}},
-                            {0, {0x90, 0x3E, 0x64}},
-                            {96, {0x80, 0x3E, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+         return smf(1, 96, {track({{0, tempo(500000)}, {96, tempo(1000000)}}), melody(), bass(), bass()});
      },
      false},
     {"another channel",
@@ -232,15 +212,7 @@ const Case Cases[] = {
      false},
     {"a tempo change in the last track a tick later",
      [] {
-         return smf(1, 96,
-                    {track({{0, GmReset},
-                            {0, {0xC0, 0x05}},
-                            {0, {0x90, 0x3C, 0x64}},
-                            {48, {0x80, 0x3C, 0x40}},
-                            {0, {0x90, 0x3E, 0x64}},
-                            {96, {0x80, 0x3E, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}}),
-                     track({{0, tempo(500000)}, {97, tempo(1000000)}})});
+         return smf(1, 96, {melody(), bass(), track({{0, tempo(500000)}, {97, tempo(1000000)}})});
      },
      false},
     {"a note a millisecond later",
