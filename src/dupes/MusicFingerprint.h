@@ -33,16 +33,18 @@ inline constexpr std::uint64_t OpeningMillis = 10'000;
 inline constexpr std::int32_t MusicFingerprintVersion = 2;
 
 // One pass over the events of a Standard MIDI File (also inside a RIFF RMID file), without building
-// the song: times come from the tempo map (or the SMPTE division) as exact fractions, so files of
-// different divisions that place events at the same moments agree. Running status, note-off written
-// as note-on with velocity 0, note-off velocities and meta events other than tempo make no
-// difference. A damaged track counts the events before the damage, as a player plays them. nullopt
-// for anything that is no MIDI file or holds no message. Keeps its working memory between files.
+// the song (two more for the rare file whose tempo changes come after another track's events):
+// times come from the tempo map (or the SMPTE division) as exact fractions, so files of different
+// divisions that place events at the same moments agree. Running status, note-off written as
+// note-on with velocity 0, note-off velocities and meta events other than tempo make no difference.
+// A damaged track counts the events before the damage, as a player plays them. nullopt for anything
+// that is no MIDI file or holds no message. Keeps its working memory between files.
 class MusicFingerprinter {
 public:
     std::optional<MusicFingerprint> operator()(std::span<const std::uint8_t> file);
-    // The same over the song's opening; a fraction of the work on a song of some length. A format 2
-    // file's opening is always its whole song.
+    // The same over the song's opening: a fraction of the work on a song of some length. nullopt as
+    // above; a song silent through its opening has an empty one. A format 2 file's opening is always
+    // its whole song.
     std::optional<MusicOpening> opening(std::span<const std::uint8_t> file);
 
     struct TempoChange {
