@@ -98,6 +98,11 @@ std::string DuplicateSearch::keyOf(const std::string& path) const {
 DuplicateSearchResult DuplicateSearch::run(std::span<const std::string> paths, const Onward& onward,
                                            const Problem& problem) {
     DuplicateSearchResult result;
+    const auto stop = [&result] {
+        result.groups.clear();
+        result.stopped = true;
+        return result;
+    };
     std::vector<Entry> entries(paths.size());
     const bool opened = runInOrder(
         m_threads, paths.size(), m_hands,
@@ -114,6 +119,9 @@ DuplicateSearchResult DuplicateSearch::run(std::span<const std::string> paths, c
             }
             return onward();
         });
+    if (!opened) {
+        return stop();
+    }
     std::vector<SongPrint> prints;
     prints.reserve(entries.size());
     for (const Entry& entry : entries) {
@@ -125,13 +133,11 @@ DuplicateSearchResult DuplicateSearch::run(std::span<const std::string> paths, c
             unknown.push_back(i);
         }
     }
-    if (!opened ||
-        !runInOrder(
+    if (!runInOrder(
             m_threads, unknown.size(), m_hands,
             [&](std::size_t i, Hands& hands) { fingerprintWhole(paths[unknown[i]], entries[unknown[i]], hands); },
             [&](std::size_t) { return onward(); })) {
-        result.stopped = true;
-        return result;
+        return stop();
     }
     for (const std::size_t i : unknown) {
         prints[i].music = entries[i].print.music;
@@ -143,9 +149,7 @@ DuplicateSearchResult DuplicateSearch::run(std::span<const std::string> paths, c
                 digest(paths[member], entries[member]);
                 prints[member].digest = entries[member].print.digest;
                 if (!onward()) {
-                    result.groups.clear();
-                    result.stopped = true;
-                    return result;
+                    return stop();
                 }
             }
         }
