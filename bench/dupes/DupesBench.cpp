@@ -1,9 +1,11 @@
-// Grouping the 20,000-file benchmark tree by music against the floor of merely opening and reading
-// the same files, all from the page cache, on one thread; then the same search again through a scan
-// cache that already holds every fingerprint. Rounds alternate the sides; medians are reported.
+// Grouping the 20,000-file benchmark tree by music, one thread per processor, against the floor of
+// one thread merely opening and reading the same files, all from the page cache; then the same
+// search again through a scan cache that already holds every fingerprint. Rounds alternate the
+// sides; medians are reported.
 #include "cache/ScanCache.h"
 #include "common/BenchTree.h"
 #include "dupes/DuplicateSearch.h"
+#include "pipeline/WorkerCount.h"
 #include "scan/ScanTiming.h"
 
 #include <cstdio>
@@ -27,7 +29,7 @@ struct Found {
 
 double search(const std::vector<std::string>& files, merovin::ScanCache* cache, Found& found) {
     const auto start = Clock::now();
-    merovin::DuplicateSearch search(cache);
+    merovin::DuplicateSearch search(cache, merovin::onlineProcessors());
     const auto result = search.run(files, [] { return true; });
     const double ms = millisecondsSince(start);
     found = {};

@@ -3,6 +3,7 @@
 #include "cli/ScanRun.h"
 #include "cli/TextEscapes.h"
 #include "pipeline/ParallelScan.h"
+#include "pipeline/WorkerCount.h"
 #include "platform/fs/FileExists.h"
 #include "text/TextCodec.h"
 
@@ -97,7 +98,7 @@ std::string duplicateGroupLine(const DuplicateGroup& group, std::span<const std:
 int runDuplicates(const ScanArguments& arguments, std::ostream& out, std::ostream& err, ScanCache* cache) {
     Problems problems(err);
     const std::vector<std::string> files = walkedFiles(arguments, problems);
-    DuplicateSearch search(cache);
+    DuplicateSearch search(cache, arguments.jobs == 0 ? onlineProcessors() : arguments.jobs);
     const DuplicateSearchResult result = search.run(
         files, [] { return true; },
         [&](std::size_t index, int error) { problems.report(files[index], "cannot read", error); });

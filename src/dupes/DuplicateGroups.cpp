@@ -30,6 +30,21 @@ std::vector<std::vector<std::size_t>> equalRuns(std::span<const std::size_t> mem
 
 } // namespace
 
+std::vector<std::size_t> sharingAnOpening(std::span<const SongPrint> prints) {
+    std::vector<std::size_t> withOpening;
+    for (std::size_t i = 0; i < prints.size(); ++i) {
+        if (prints[i].opening) {
+            withOpening.push_back(i);
+        }
+    }
+    std::vector<std::size_t> sharing;
+    for (const auto& run : equalRuns(withOpening, [&](std::size_t i) { return *prints[i].opening; })) {
+        sharing.insert(sharing.end(), run.begin(), run.end());
+    }
+    std::sort(sharing.begin(), sharing.end());
+    return sharing;
+}
+
 std::vector<DuplicateGroup> groupByMusic(std::span<const SongPrint> prints) {
     std::vector<std::size_t> withMusic;
     for (std::size_t i = 0; i < prints.size(); ++i) {

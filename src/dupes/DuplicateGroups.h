@@ -13,7 +13,8 @@ namespace merovin {
 
 // What the search knows of one file.
 struct SongPrint {
-    std::optional<MusicFingerprint> music; // none: no MIDI, unreadable, or no message in it
+    std::optional<MusicFingerprint> opening; // none: no MIDI, unreadable, or no message in it
+    std::optional<MusicFingerprint> music;   // the whole song's, once made
     std::int64_t size = 0;
     std::optional<ContentDigest> digest; // made only where it can tell copies apart
 };
@@ -24,6 +25,9 @@ struct DuplicateGroup {
     std::vector<std::size_t> members;
     std::vector<std::vector<std::size_t>> identical;
 };
+
+// The prints whose opening another print shares, in their order: only they can hold the same music.
+std::vector<std::size_t> sharingAnOpening(std::span<const SongPrint> prints);
 
 // Every set of two or more prints with the same music, ordered by their first member.
 std::vector<DuplicateGroup> groupByMusic(std::span<const SongPrint> prints);

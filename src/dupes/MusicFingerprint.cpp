@@ -10,8 +10,8 @@ namespace merovin {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
-using TimedEvent = MusicFingerprinter::TimedEvent;
 using TempoChange = MusicFingerprinter::TempoChange;
+using TempoSegment = MusicFingerprinter::TempoSegment;
 
 // Far beyond any song, and small enough that ticks times a tempo stay below 2^59.
 constexpr std::uint64_t MaxTicks = std::uint64_t{1} << 35;
@@ -71,10 +71,12 @@ std::uint64_t sysExKey(std::uint8_t status, const std::uint8_t* data, std::size_
     return mix(hash ^ (std::uint64_t{size} << 40)) | (std::uint64_t{1} << 63);
 }
 
-// Walks one track from tick offset, adding its messages and tempo changes; returns the tick of its
-// end. Stops at the end-of-track event and at the first damage.
-std::uint64_t walkTrack(Bytes body, std::uint64_t offset, std::vector<TimedEvent>& events,
-                        std::vector<TempoChange>& tempos) {
+// Walks one track from tick offset, handing its messages and tempo changes to sink; returns the
+// tick where it stopped, or nothing when sink gives up. Stops at the end-of-track event, at the first
+// damage and where sink wants no more messages.
+template <typename Sink> std::optional<std::uint64_t> walkTrack(Bytes body, std::uint64_t offset, Sink& sink) {
+    // A copy whose address never leaves the loop, so the compiler keeps it in registers.
+    Sink local = sink;
     const std::uint8_t* p = body.data();
     const std::uint8_t* const end = p + body.size();
     std::uint64_t tick = offset;
@@ -109,7 +111,9 @@ std::uint64_t walkTrack(Bytes body, std::uint64_t offset, std::vector<TimedEvent
             }
             p += dataBytes;
             running = status;
-            events.push_back({tick, channelKey(status, data1, data2)});
+            if (!local.event(tick, channelKey(status, data1, data2))) {
+                break;
+            }
             continue;
         }
         std::uint8_t type = 0;
@@ -130,29 +134,39 @@ std::uint64_t walkTrack(Bytes body, std::uint64_t offset, std::vector<TimedEvent
         }
         if (status == 0xFF && type == 0x51 && length >= 3) {
             const std::uint32_t micros = bigEndian(p, 3);
-            if (micros > 0) {
-                tempos.push_back({tick, micros});
+            if (micros > 0 && !local.tempo(tick, micros)) {
+                return std::nullopt;
             }
-        } else if (status != 0xFF && (status == 0xF0 || length > 0)) {
-            events.push_back({tick, sysExKey(status, p, length)});
+        } else if (status != 0xFF && (status == 0xF0 || length > 0) &&
+                   !local.event(tick, sysExKey(status, p, length))) {
+            break;
         }
         p += length;
     }
+    sink = local;
     return tick;
 }
 
-// Where the time of a tick starts: the time, in microseconds times the division, at the tick of
-// each tempo change.
-struct TempoSegment {
-    std::uint64_t tick;
-    std::uint64_t scaledMicros;
-    std::uint32_t microsPerQuarter;
+// Gathers the tempo changes of a file, passing over its messages.
+class TempoChanges {
+public:
+    explicit TempoChanges(std::vector<TempoChange>& changes) : m_changes(&changes) {}
+    bool event(std::uint64_t, std::uint64_t) { return true; }
+    bool tempo(std::uint64_t tick, std::uint32_t microsPerQuarter) {
+        m_changes->push_back({tick, microsPerQuarter});
+        return true;
+    }
+
+private:
+    std::vector<TempoChange>* m_changes;
 };
 
-std::vector<TempoSegment> tempoSegments(std::vector<TempoChange>& tempos) {
+// The tempo map from a file's tempo changes in the order it holds them: the last of several
+// changes at one tick wins.
+void tempoSegments(std::vector<TempoChange>& tempos, std::vector<TempoSegment>& segments) {
     std::stable_sort(tempos.begin(), tempos.end(),
                      [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
-    std::vector<TempoSegment> segments = {{0, 0, DefaultMicrosPerQuarter}};
+    segments.assign(1, {0, 0, DefaultMicrosPerQuarter});
     for (const TempoChange& change : tempos) {
         TempoSegment& last = segments.back();
         if (change.tick == last.tick) {
@@ -162,7 +176,6 @@ std::vector<TempoSegment> tempoSegments(std::vector<TempoChange>& tempos) {
                                 change.microsPerQuarter});
         }
     }
-    return segments;
 }
 
 __extension__ using Wide = unsigned __int128;
@@ -170,27 +183,30 @@ __extension__ using Wide = unsigned __int128;
 // Milliseconds as the fraction numerator / denominator, rounded half up: the same moment gives the
 // same millisecond whatever the division. The division is exact (Granlund and Montgomery's
 // multiply by a rounded-up reciprocal, for numerators below 2^60) and a multiplication costs a
-// fraction of a division.
+// fraction of a division. Every denominator here is at least 24 (a frame rate, or a division times
+// 1000), so the quotient lies in the high half of the product.
 class MillisFraction {
 public:
     explicit MillisFraction(std::uint64_t denominator) : m_half(denominator / 2) {
-        while ((std::uint64_t{1} << m_shift) < denominator) {
-            ++m_shift;
+        int bits = 0;
+        while ((std::uint64_t{1} << bits) < denominator) {
+            ++bits;
         }
-        m_shift += NumeratorBits;
-        m_reciprocal = static_cast<std::uint64_t>(((Wide{1} << m_shift) + denominator - 1) / denominator);
+        m_reciprocal =
+            static_cast<std::uint64_t>(((Wide{1} << (bits + NumeratorBits)) + denominator - 1) / denominator);
+        m_highShift = bits + NumeratorBits - 64;
     }
 
     std::uint64_t round(std::uint64_t numerator) const {
-        const Wide product = Wide{numerator + m_half} * m_reciprocal;
-        return std::min(static_cast<std::uint64_t>(product >> m_shift), MaxMillis);
+        const auto high = static_cast<std::uint64_t>((Wide{numerator + m_half} * m_reciprocal) >> 64);
+        return std::min(high >> m_highShift, MaxMillis);
     }
 
 private:
     static constexpr int NumeratorBits = 60;
     std::uint64_t m_half;
     std::uint64_t m_reciprocal = 0;
-    int m_shift = 0;
+    int m_highShift = 0;
 };
 
 // Sums of two mixes of each event: each the high and low halves of a 128-bit product folded
@@ -203,6 +219,7 @@ public:
         m_second += fold(x ^ 0xD1B54A32D192ED03ULL, 0xE7037ED1A0B428DBULL);
         ++m_count;
     }
+    bool empty() const { return m_count == 0; }
     MusicFingerprint result() const { return {mix(m_first ^ m_count), mix(m_second)}; }
 
 private:
@@ -216,9 +233,101 @@ private:
     std::uint64_t m_count = 0;
 };
 
+// Times each message as it is read and adds it to the fingerprint. The tempo map is either known in
+// full beforehand, or learnt on the way: a change is taken while no track walked before reaches past
+// it, which holds for a single track and for tempo changes kept in a track before the others; any
+// other change gives up, and the file is walked again with its whole map.
+class Timing {
+public:
+    // Ticks become milliseconds as (scaledMicros + ticks * microsPerQuarter) / denominator; an SMPTE
+    // division has one segment and no tempo.
+    Timing(std::vector<TempoSegment>& segments, std::uint64_t denominator, bool learnTempo, std::uint64_t untilMillis)
+        : m_segments(&segments), m_fraction(denominator), m_learnTempo(learnTempo), m_untilMillis(untilMillis) {}
+
+    void startTrack() {
+        m_segment = 0;
+        enterSegment();
+    }
+    void endTrack(std::uint64_t endTick) { m_settled = std::max(m_settled, endTick); }
+
+    // False from the first message at or after the time the fingerprint ends: the track's rest is later.
+    bool event(std::uint64_t tick, std::uint64_t key) {
+        // Within a track the ticks only grow, so the tempo in force only moves forward.
+        while (tick >= m_nextChange) {
+            ++m_segment;
+            enterSegment();
+        }
+        const std::uint64_t millis = m_fraction.round(m_origin + tick * m_microsPerQuarter);
+        if (millis >= m_untilMillis) {
+            m_cut = true;
+            return false;
+        }
+        m_accumulator.add(millis, key);
+        return true;
+    }
+
+    bool tempo(std::uint64_t tick, std::uint32_t microsPerQuarter) {
+        if (!m_learnTempo) {
+            return true;
+        }
+        if (tick < m_settled) {
+            return false;
+        }
+        TempoSegment& last = m_segments->back();
+        if (tick == last.tick) {
+            last.microsPerQuarter = microsPerQuarter;
+        } else {
+            m_segments->push_back(
+                {tick, last.scaledMicros + (tick - last.tick) * last.microsPerQuarter, microsPerQuarter});
+        }
+        enterSegment();
+        return true;
+    }
+
+    // The fingerprint, and whether it holds every message of the song.
+    // None for a file without a single message. A song silent through its opening has an empty one.
+    std::optional<MusicOpening> result() const {
+        if (m_accumulator.empty() && !m_cut) {
+            return std::nullopt;
+        }
+        return MusicOpening{m_accumulator.result(), !m_cut};
+    }
+
+private:
+    // Takes the tempo of segment m_segment. The time of a tick is m_origin + tick * m_microsPerQuarter
+    // in arithmetic modulo 2^64, exact as the time itself fits.
+    void enterSegment() {
+        const TempoSegment& s = (*m_segments)[m_segment];
+        m_microsPerQuarter = s.microsPerQuarter;
+        m_origin = s.scaledMicros - s.tick * s.microsPerQuarter;
+        m_nextChange = m_segment + 1 < m_segments->size() ? (*m_segments)[m_segment + 1].tick : ~std::uint64_t{0};
+    }
+
+    std::vector<TempoSegment>* m_segments;
+    MillisFraction m_fraction;
+    Accumulator m_accumulator;
+    bool m_learnTempo;
+    std::uint64_t m_untilMillis;
+    bool m_cut = false;
+    std::size_t m_segment = 0;
+    std::uint64_t m_nextChange = 0;
+    std::uint64_t m_origin = 0;
+    std::uint64_t m_microsPerQuarter = 0;
+    std::uint64_t m_settled = 0; // the furthest end tick of the tracks walked before
+};
+
 } // namespace
 
 std::optional<MusicFingerprint> MusicFingerprinter::operator()(Bytes file) {
+    const auto whole = fingerprint(file, ~std::uint64_t{0});
+    return whole ? std::optional(whole->fingerprint) : std::nullopt;
+}
+
+std::optional<MusicOpening> MusicFingerprinter::opening(Bytes file) {
+    return fingerprint(file, OpeningMillis);
+}
+
+std::optional<MusicOpening> MusicFingerprinter::fingerprint(Bytes file, std::uint64_t untilMillis) {
     const auto data = smf::midiDataOf(file);
     if (!data || !hasTag(*data, 0, "MThd") || data->size() < 14) {
         return std::nullopt;
@@ -239,56 +348,65 @@ std::optional<MusicFingerprint> MusicFingerprinter::operator()(Bytes file) {
         return std::nullopt;
     }
 
-    m_events.clear();
-    m_trackEnds.clear();
-    m_tempos.clear();
-    std::size_t pos = std::min<std::size_t>(std::size_t{8} + headerLength, data->size());
-    std::uint64_t songEnd = 0;
-    std::uint32_t tracks = 0;
-    while (pos + 8 <= data->size() && tracks < trackCount) {
-        const std::uint32_t size = bigEndian(head + pos + 4, 4);
-        const std::size_t body = pos + 8;
-        const std::size_t available = std::min<std::size_t>(size, data->size() - body);
-        if (hasTag(*data, pos, "MTrk")) {
-            // Format 2 holds patterns played one after another.
-            const std::uint64_t offset = format == 2 ? songEnd : 0;
-            songEnd = std::max(songEnd, walkTrack(data->subspan(body, available), offset, m_events, m_tempos));
-            m_trackEnds.push_back(m_events.size());
-            ++tracks;
-        }
-        pos = body + available;
-    }
-    if (m_events.empty()) {
-        return std::nullopt;
-    }
-
-    Accumulator accumulator;
-    if (smpte) {
-        // 29 stands for 29.97 frames a second: 30000 / 1001.
-        const std::uint64_t scale = framesPerSecond == 29 ? 1001 : 1000;
-        const MillisFraction fraction((framesPerSecond == 29 ? 30 : std::uint64_t(framesPerSecond)) * ticksPerFrame);
-        for (const TimedEvent& event : m_events) {
-            accumulator.add(fraction.round(event.tick * scale), event.key);
-        }
-        return accumulator.result();
-    }
-    const std::vector<TempoSegment> segments = tempoSegments(m_tempos);
-    const MillisFraction fraction(std::uint64_t{division} * 1000);
-    std::size_t begin = 0;
-    for (const std::size_t trackEnd : m_trackEnds) {
-        // Within a track the ticks only grow, so the tempo in force only moves forward.
-        std::size_t segment = 0;
-        for (std::size_t i = begin; i < trackEnd; ++i) {
-            const TimedEvent& event = m_events[i];
-            while (segment + 1 < segments.size() && segments[segment + 1].tick <= event.tick) {
-                ++segment;
+    // Calls walk(track body, tick offset) for each track in file order until it gives up.
+    const auto eachTrack = [&](auto&& walk) {
+        std::size_t pos = std::min<std::size_t>(std::size_t{8} + headerLength, data->size());
+        std::uint64_t songEnd = 0;
+        std::uint32_t tracks = 0;
+        while (pos + 8 <= data->size() && tracks < trackCount) {
+            const std::uint32_t size = bigEndian(head + pos + 4, 4);
+            const std::size_t body = pos + 8;
+            const std::size_t available = std::min<std::size_t>(size, data->size() - body);
+            if (hasTag(*data, pos, "MTrk")) {
+                // Format 2 holds patterns played one after another.
+                const auto end = walk(data->subspan(body, available), format == 2 ? songEnd : 0);
+                if (!end) {
+                    return false;
+                }
+                songEnd = std::max(songEnd, *end);
+                ++tracks;
             }
-            const TempoSegment& s = segments[segment];
-            accumulator.add(fraction.round(s.scaledMicros + (event.tick - s.tick) * s.microsPerQuarter), event.key);
+            pos = body + available;
         }
-        begin = trackEnd;
+        return true;
+    };
+    const auto timeEvents = [&](Timing& timing) {
+        return eachTrack([&](Bytes body, std::uint64_t offset) {
+            timing.startTrack();
+            const auto end = walkTrack(body, offset, timing);
+            if (end) {
+                timing.endTrack(*end);
+            }
+            return end;
+        });
+    };
+
+    if (format == 2) {
+        // Patterns follow each other from the end of the one before, which a cut pattern leaves unknown.
+        untilMillis = ~std::uint64_t{0};
     }
-    return accumulator.result();
+    if (smpte) {
+        // A frame of ticksPerFrame ticks lasts 1/fps seconds; 29 stands for 29.97: 30000 / 1001.
+        const std::uint32_t scale = framesPerSecond == 29 ? 1001 : 1000;
+        const std::uint64_t frames = framesPerSecond == 29 ? 30 : std::uint64_t(framesPerSecond);
+        m_segments.assign(1, {0, 0, scale});
+        Timing timing(m_segments, frames * ticksPerFrame, false, untilMillis);
+        timeEvents(timing);
+        return timing.result();
+    }
+    const std::uint64_t denominator = std::uint64_t{division} * 1000;
+    m_segments.assign(1, {0, 0, DefaultMicrosPerQuarter});
+    Timing learning(m_segments, denominator, true, untilMillis);
+    if (timeEvents(learning)) {
+        return learning.result();
+    }
+    m_tempos.clear();
+    TempoChanges changes(m_tempos);
+    eachTrack([&](Bytes body, std::uint64_t offset) { return walkTrack(body, offset, changes); });
+    tempoSegments(m_tempos, m_segments);
+    Timing known(m_segments, denominator, false, untilMillis);
+    timeEvents(known);
+    return known.result();
 }
 
 } // namespace merovin

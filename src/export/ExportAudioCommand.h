@@ -37,6 +37,9 @@ public:
 
     void ExportAudio_Click();
     const ExportProgress& progress() const { return m_progress; }
+    // The format the format dialog offers first: the last one chosen.
+    AudioFormat lastFormat() const { return m_lastFormat; }
+    void setLastFormat(AudioFormat format) { m_lastFormat = format; }
     // Called whenever the progress changes, so the window can draw it before the event loop runs.
     void setProgressChanged(std::function<void()> changed) { m_progressChanged = std::move(changed); }
 

@@ -99,6 +99,16 @@ TEST_F(DuplicatesCommandTest, PrintsOneLinePerGroupInWalkOrderWithIdenticalSets)
         << result.err;
 }
 
+TEST_F(DuplicatesCommandTest, OutputIsTheSameForEveryThreadCount) {
+    const auto one = runScan(tree, "--duplicates -r -j 1 " + shellQuoted(root()));
+    EXPECT_NE(one.out, "");
+    for (const char* jobs : {"-j 2", "-j 5"}) {
+        const auto many = runScan(tree, "--duplicates -r " + std::string(jobs) + " " + shellQuoted(root()));
+        EXPECT_EQ(many.out, one.out) << jobs;
+        EXPECT_EQ(many.err, one.err) << jobs;
+    }
+}
+
 TEST_F(DuplicatesCommandTest, KeepsToTheChosenNamesAndFolders) {
     const auto flat = runScan(tree, "--duplicates " + shellQuoted(root()));
     EXPECT_EQ(flat.out, "");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 namespace merovin::testing {
@@ -58,7 +59,8 @@ std::vector<std::vector<std::size_t>> membersOf(const DuplicateSearchResult& res
     return members;
 }
 
-class DuplicateSearchTest : public ::testing::Test, public CacheFixture {
+// Every test runs with one thread and with more threads than the folders have files.
+class DuplicateSearchTest : public ::testing::TestWithParam<unsigned>, public CacheFixture {
 protected:
     DuplicateSearch::ReadFile countingReader() {
         return [this](const std::string& path, std::string& bytes) {
@@ -72,19 +74,19 @@ protected:
         };
     }
 
-    DuplicateSearchResult search(ScanCache* cache) {
-        DuplicateSearch search(cache, countingReader());
+    DuplicateSearchResult search(ScanCache* cache) { return search(cache, collection.paths); }
+    DuplicateSearchResult search(ScanCache* cache, const std::vector<std::string>& paths) {
+        DuplicateSearch search(cache, GetParam(), countingReader());
         return search.run(
-            collection.paths, [] { return true; },
-            [this](std::size_t index, int error) { problems.emplace_back(index, error); });
+            paths, [] { return true; }, [this](std::size_t index, int error) { problems.emplace_back(index, error); });
     }
 
     Collection collection{tree};
-    int reads = 0;
+    std::atomic<int> reads = 0;
     std::vector<std::pair<std::size_t, int>> problems;
 };
 
-TEST_F(DuplicateSearchTest, GroupsCopiesRetitledAndResavedSongsAndMarksIdenticalBytes) {
+TEST_P(DuplicateSearchTest, GroupsCopiesRetitledAndResavedSongsAndMarksIdenticalBytes) {
     const auto result = search(nullptr);
     EXPECT_EQ(membersOf(result), (std::vector<std::vector<std::size_t>>{{0, 2, 3, 4, 7}, {1, 8}}));
     ASSERT_EQ(result.groups.size(), 2U);
@@ -98,12 +100,12 @@ TEST_F(DuplicateSearchTest, GroupsCopiesRetitledAndResavedSongsAndMarksIdentical
 }
 
 // Only members that share a size with another member of their group are read a second time.
-TEST_F(DuplicateSearchTest, ReadsForDigestsOnlyWhereSizesMatch) {
+TEST_P(DuplicateSearchTest, ReadsForDigestsOnlyWhereSizesMatch) {
     search(nullptr);
     EXPECT_EQ(reads, 9 + 5); // every file, then three canons and two others
 }
 
-TEST_F(DuplicateSearchTest, SecondSearchThroughTheCacheReadsNothing) {
+TEST_P(DuplicateSearchTest, SecondSearchThroughTheCacheReadsNothing) {
     ScanCache cache(cacheFile, options());
     const auto first = search(&cache);
     reads = 0;
@@ -117,7 +119,7 @@ TEST_F(DuplicateSearchTest, SecondSearchThroughTheCacheReadsNothing) {
     EXPECT_EQ(second.withoutMusic, first.withoutMusic);
 }
 
-TEST_F(DuplicateSearchTest, ChangedFileIsReadAgain) {
+TEST_P(DuplicateSearchTest, ChangedFileIsReadAgain) {
     ScanCache cache(cacheFile, options());
     search(&cache);
     passFileClockTick(collection.paths[1]);
@@ -129,7 +131,7 @@ TEST_F(DuplicateSearchTest, ChangedFileIsReadAgain) {
     EXPECT_EQ(membersOf(result), (std::vector<std::vector<std::size_t>>{{0, 1, 2, 3, 4, 7}}));
 }
 
-TEST_F(DuplicateSearchTest, EmptiedCacheHoldsNoFingerprints) {
+TEST_P(DuplicateSearchTest, EmptiedCacheHoldsNoFingerprints) {
     ScanCache cache(cacheFile, options());
     search(&cache);
     ASSERT_TRUE(cache.clear());
@@ -138,14 +140,46 @@ TEST_F(DuplicateSearchTest, EmptiedCacheHoldsNoFingerprints) {
     EXPECT_EQ(reads, 9 + 5);
 }
 
-TEST_F(DuplicateSearchTest, StopEndsWithoutGroups) {
-    DuplicateSearch search(nullptr, countingReader());
+// Songs longer than their opening: only those sharing an opening are read a second time, for the
+// whole song's fingerprint, and the cache keeps it.
+TEST_P(DuplicateSearchTest, SongsSharingAnOpeningAreComparedWhole) {
+    const std::string song = asString(longSong(70, "Long"));
+    std::vector<std::string> paths = {
+        tree.write("long/song.mid", song),
+        tree.write("long/song retitled.mid", asString(longSong(70, "Long (live)"))),
+        tree.write("long/other ending.mid", asString(longSong(71, "Long"))),
+        tree.write("long/other song.mid", asString(notes(96, 40, false, "Short"))),
+        tree.write("long/other long song.mid", asString(longSong(70, "Long", 30))),
+    };
+    ScanCache cache(cacheFile, options());
+    const auto result = search(&cache, paths);
+    EXPECT_EQ(membersOf(result), (std::vector<std::vector<std::size_t>>{{0, 1}}));
+    EXPECT_EQ(reads,
+              5 + 3); // every file, then the three long ones of one opening whole; no two group members of a size
+
+    reads = 0;
+    EXPECT_EQ(membersOf(search(&cache, paths)), membersOf(result));
+    EXPECT_EQ(reads, 0);
+
+    // A new copy: read once for its opening, once whole, and the two copies of equal size for digests.
+    paths.push_back(tree.write("long/song copy.mid", song));
+    const auto withCopy = search(&cache, paths);
+    EXPECT_EQ(membersOf(withCopy), (std::vector<std::vector<std::size_t>>{{0, 1, 5}}));
+    ASSERT_EQ(withCopy.groups.size(), 1U);
+    EXPECT_EQ(withCopy.groups[0].identical, (std::vector<std::vector<std::size_t>>{{0, 5}}));
+    EXPECT_EQ(reads, 1 + 1 + 2);
+}
+
+TEST_P(DuplicateSearchTest, StopEndsWithoutGroups) {
+    DuplicateSearch search(nullptr, GetParam(), countingReader());
     int left = 3;
     const auto result = search.run(collection.paths, [&left] { return --left > 0; });
     EXPECT_TRUE(result.stopped);
     EXPECT_TRUE(result.groups.empty());
     EXPECT_EQ(result.examined, 3U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, DuplicateSearchTest, ::testing::Values(1U, 4U));
 
 } // namespace
 } // namespace merovin::testing

@@ -17,16 +17,21 @@ const ByteVector GmReset = {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
 // The song every case is compared with: format 1 at 96 ticks to the quarter, 120 beats a minute,
 // then 60 from the second beat; a title, a program change, a SysEx, two notes on channel 1 and one
 // on channel 2 that overlap.
+ByteVector melody() {
+    return track({{0, GmReset},
+                  {0, {0xC0, 0x05}},
+                  {0, {0x90, 0x3C, 0x64}},
+                  {48, {0x80, 0x3C, 0x40}},
+                  {0, {0x90, 0x3E, 0x64}},
+                  {96, {0x80, 0x3E, 0x40}}});
+}
+
+ByteVector bass() {
+    return track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}});
+}
+
 ByteVector original() {
-    return smf(1, 96,
-               {track({{0, meta(0x03, "Canon")}, {0, tempo(500000)}, {96, tempo(1000000)}}),
-                track({{0, GmReset},
-                       {0, {0xC0, 0x05}},
-                       {0, {0x90, 0x3C, 0x64}},
-                       {48, {0x80, 0x3C, 0x40}},
-                       {0, {0x90, 0x3E, 0x64}},
-                       {96, {0x80, 0x3E, 0x40}}}),
-                track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+    return smf(1, 96, {track({{0, meta(0x03, "Canon")}, {0, tempo(500000)}, {96, tempo(1000000)}}), melody(), bass()});
 }
 
 struct Case {
@@ -103,6 +108,25 @@ const Case Cases[] = {
                      track({{0, {0x91, 0x30, 0x50}}, {384, {0x81, 0x30, 0x00}}})});
      },
      true},
+    {"the tempo map in the last track",
+     [] {
+         return smf(1, 96, {melody(), bass(), track({{0, tempo(500000)}, {96, tempo(1000000)}})});
+     },
+     true},
+    {"tempo changes in two tracks, the earlier change in the later track",
+     [] {
+         return smf(1, 96,
+                    {track({{96, tempo(1000000)}}),
+                     track({{0, tempo(500000)},
+                            {0, GmReset},
+                            {0, {0xC0, 0x05}},
+                            {0, {0x90, 0x3C, 0x64}},
+                            {48, {0x80, 0x3C, 0x40}},
+                            {0, {0x90, 0x3E, 0x64}},
+                            {96, {0x80, 0x3E, 0x40}}}),
+                     bass()});
+     },
+     true},
     {"retitled, with track names, text, markers and lyrics",
      [] {
          return smf(1, 96,
@@ -120,7 +144,7 @@ const Case Cases[] = {
                             {24, {0x80, 0x3C, 0x40}},
                             {0, {0x90, 0x3E, 0x64}},
                             {96, {0x80, 0x3E, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+                     bass()});
      },
      true},
     {"inside a RIFF RMID file", [] { return riff(original()); }, true},
@@ -148,15 +172,7 @@ const Case Cases[] = {
      false},
     {"a faster tempo",
      [] {
-         return smf(1, 96,
-                    {track({{0, tempo(480000)}, {96, tempo(1000000)}}),
-                     track({{0, GmReset},
-                            {0, {0xC0, 0x05}},
-                            {0, {0x90, 0x3C, 0x64}},
-                            {48, {0x80, 0x3C, 0x40}},
-                            {0, {0x90, 0x3E, 0x64}},
-                            {96, {0x80, 0x3E, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+         return smf(1, 96, {track({{0, tempo(480000)}, {96, tempo(1000000)}}), melody(), bass()});
      },
      false},
     {"one note missing",
@@ -164,21 +180,12 @@ const Case Cases[] = {
          return smf(1, 96,
                     {track({{0, tempo(500000)}, {96, tempo(1000000)}}),
                      track({{0, GmReset}, {0, {0xC0, 0x05}}, {0, {0x90, 0x3C, 0x64}}, {48, {0x80, 0x3C, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+                     bass()});
      },
      false},
     {"the same note played twice at once",
      [] {
-         return smf(1, 96,
-                    {track({{0, tempo(500000)}, {96, tempo(1000000)}}),
-                     track({{0, GmReset},
-                            {0, {0xC0, 0x05}},
-                            {0, {0x90, 0x3C, 0x64}},
-                            {48, {0x80, 0x3C, 0x40}},
-                            {0, {0x90, 0x3E, 0x64}},
-                            {96, {0x80, 0x3E, 0x40}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}}),
-                     track({{0, {0x91, 0x30, 0x50}}, {192, {0x81, 0x30, 0x00}}})});
+         return smf(1, 96, {track({{0, tempo(500000)}, {96, tempo(1000000)}}), melody(), bass(), bass()});
      },
      false},
     {"another channel",
@@ -201,6 +208,11 @@ const Case Cases[] = {
              }
          }
          return bytes;
+     },
+     false},
+    {"a tempo change in the last track a tick later",
+     [] {
+         return smf(1, 96, {melody(), bass(), track({{0, tempo(500000)}, {97, tempo(1000000)}})});
      },
      false},
     {"a note a millisecond later",
@@ -264,6 +276,84 @@ TEST(MusicFingerprint, DamagedTrackKeepsTheEventsBeforeTheDamage) {
     MusicFingerprinter fingerprint;
     EXPECT_EQ(fingerprint(damaged), fingerprint(before));
     EXPECT_NE(fingerprint(whole), fingerprint(before));
+}
+
+// Songs that part after ten seconds share an opening; their whole fingerprints tell them apart.
+TEST(MusicFingerprint, OpeningHoldsTheFirstTenSeconds) {
+    MusicFingerprinter fingerprint;
+    const auto one = longSong(70, "One");
+    const auto other = longSong(71, "Other");
+    const auto openOne = fingerprint.opening(one);
+    const auto openOther = fingerprint.opening(other);
+    ASSERT_TRUE(openOne && openOther);
+    EXPECT_FALSE(openOne->whole);
+    EXPECT_EQ(openOne->fingerprint, openOther->fingerprint);
+    EXPECT_NE(fingerprint(one), fingerprint(other));
+    EXPECT_NE(openOne->fingerprint, fingerprint(one));
+
+    const auto openShort = fingerprint.opening(original());
+    ASSERT_TRUE(openShort);
+    EXPECT_TRUE(openShort->whole);
+    EXPECT_EQ(openShort->fingerprint, fingerprint(original()));
+}
+
+// At 96 ticks to a quarter of 500,000 microseconds, tick 1920 is ten seconds and 1919 the last
+// millisecond before (9,995 ms). In format 2 the opening is the whole song.
+TEST(MusicFingerprint, OpeningEndsAtTenSeconds) {
+    const auto song = [](std::uint16_t format, std::uint32_t lateTick, std::uint8_t lateKey) {
+        return smf(format, 96,
+                   {track({{0, {0x90, 0x3C, 0x64}},
+                           {lateTick, {0x80, 0x3C, 0x00}},
+                           {0, {0x90, lateKey, 0x64}},
+                           {96, {0x80, lateKey, 0x00}}})});
+    };
+    const struct {
+        std::uint16_t format;
+        std::uint32_t lateTick;
+        bool sameOpening;
+    } cases[] = {{0, 1919, false}, {0, 1920, true}, {1, 1920, true}, {2, 1920, false}};
+    MusicFingerprinter fingerprint;
+    for (const auto& c : cases) {
+        const auto a = fingerprint.opening(song(c.format, c.lateTick, 0x40));
+        const auto b = fingerprint.opening(song(c.format, c.lateTick, 0x41));
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->fingerprint == b->fingerprint, c.sameOpening) << c.format << " " << c.lateTick;
+        EXPECT_EQ(a->whole, c.format == 2) << c.format << " " << c.lateTick;
+    }
+}
+
+// A song silent for its first ten seconds still has music: its opening is empty, not missing.
+TEST(MusicFingerprint, SongSilentThroughItsOpeningHasAnEmptyOne) {
+    const auto late = [](std::uint8_t key) {
+        return smf(0, 96, {track({{2000, {0x90, key, 0x64}}, {96, {0x80, key, 0x00}}})});
+    };
+    MusicFingerprinter fingerprint;
+    const auto a = fingerprint.opening(late(0x40));
+    const auto b = fingerprint.opening(late(0x41));
+    ASSERT_TRUE(a && b);
+    EXPECT_FALSE(a->whole);
+    EXPECT_EQ(a->fingerprint, b->fingerprint);
+    EXPECT_NE(fingerprint(late(0x40)), fingerprint(late(0x41)));
+}
+
+// Format 2 plays its patterns one after another, each with the tempo it sets.
+TEST(MusicFingerprint, FormatTwoPatternsFollowEachOther) {
+    const ByteVector patterns = smf(2, 96,
+                                    {track({{0, {0x90, 0x3C, 0x64}}, {96, {0x80, 0x3C, 0x00}}}),
+                                     track({{0, tempo(250000)}, {0, {0x90, 0x3E, 0x64}}, {96, {0x80, 0x3E, 0x00}}})});
+    const ByteVector oneTrack = smf(0, 96,
+                                    {track({{0, {0x90, 0x3C, 0x64}},
+                                            {96, {0x80, 0x3C, 0x00}},
+                                            {0, tempo(250000)},
+                                            {0, {0x90, 0x3E, 0x64}},
+                                            {96, {0x80, 0x3E, 0x00}}})});
+    const ByteVector slower = smf(
+        0, 96,
+        {track(
+            {{0, {0x90, 0x3C, 0x64}}, {96, {0x80, 0x3C, 0x00}}, {0, {0x90, 0x3E, 0x64}}, {96, {0x80, 0x3E, 0x00}}})});
+    MusicFingerprinter fingerprint;
+    EXPECT_EQ(fingerprint(patterns), fingerprint(oneTrack));
+    EXPECT_NE(fingerprint(patterns), fingerprint(slower));
 }
 
 // Each SMPTE rate counts its own frames; 29 stands for 29.97 frames a second.

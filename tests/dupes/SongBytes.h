@@ -3,8 +3,8 @@
 #include "smf/SmfBuilder.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace merovin::testing {
 
@@ -31,7 +31,7 @@ inline void appendNumber(ByteVector& out, std::uint32_t value) {
 }
 
 // The track's events followed by an end-of-track event.
-inline ByteVector track(std::initializer_list<TrackEvent> events) {
+inline ByteVector track(const std::vector<TrackEvent>& events) {
     ByteVector body;
     for (const auto& event : events) {
         appendNumber(body, event.delta);
@@ -69,6 +69,19 @@ inline ByteVector riff(const ByteVector& midi) {
     little(out, midi.size());
     out.insert(out.end(), midi.begin(), midi.end());
     return out;
+}
+
+// Format 1 at 96 ticks to the quarter and 120 beats a minute: a title, then a note every second for
+// twenty seconds, rising from firstKey, the last one (at 19 s) on lastKey. Songs that differ in
+// lastKey share their opening and differ in the whole.
+inline ByteVector longSong(std::uint8_t lastKey, const std::string& title, std::uint8_t firstKey = 48) {
+    std::vector<TrackEvent> notes;
+    for (int second = 0; second < 20; ++second) {
+        const std::uint8_t key = second == 19 ? lastKey : static_cast<std::uint8_t>(firstKey + second);
+        notes.push_back({second == 0 ? 0U : 96U, {0x90, key, 0x50}});
+        notes.push_back({96, {0x80, key, 0x00}});
+    }
+    return smf::test::smf(1, 96, {track({{0, meta(0x03, title)}, {0, tempo(500000)}}), track(notes)});
 }
 
 inline std::string asString(const ByteVector& bytes) {

@@ -51,6 +51,7 @@ TEST_F(WindowTest, FirstRunUsesDesignStatesAndClosingWritesExactlyTheKnownKeys) 
                 "\nWidth=" + std::to_string(place.width()) + "\nHeight=" + std::to_string(place.height()) +
                 "\nMaximised=False\nOutputPort=\nSortColumn=\nSortDescending=False\nLanguage=zh\n";
     expected += "\n[Text]\nTitleEncoding=gbk\n";
+    expected += "\n[Export]\nFormat=flac\n";
     EXPECT_EQ(readBytes(settingsPath()), expected);
 }
 
@@ -58,7 +59,7 @@ TEST_F(WindowTest, StoredSettingsComeBackAndForeignLinesSurvive) {
     const std::string folder = songFolder(home, 0);
     writeBytes(settingsPath(), "[Cols]\ncol2=abc\ncol3=0\ncol5=80\ncol19=300\n[Settings]\nDefaultFolder= " + folder +
                                    " \nAutoLoad=True \nAddNonScan=FALSE\nPlayRoll=False\nPlayRandom=false\n"
-                                   "ScanSubFolder=TrueXYZ\nNote=mine\n");
+                                   "ScanSubFolder=TrueXYZ\nNote=mine\n[Export]\nFormat=wav\n");
     auto window = makeWindow();
     window->load();
     MainForm& form = window->form();
@@ -72,6 +73,7 @@ TEST_F(WindowTest, StoredSettingsComeBackAndForeignLinesSurvive) {
     EXPECT_TRUE(window->table().isColumnHidden(2));
     EXPECT_EQ(window->table().columnWidth(4), 80);
     EXPECT_TRUE(window->action("FolderAutoLoad")->isChecked());
+    EXPECT_EQ(form.exportAudio.lastFormat(), AudioFormat::Wav);
 
     window->close();
     const IniText saved(readBytes(settingsPath()));
@@ -84,6 +86,7 @@ TEST_F(WindowTest, StoredSettingsComeBackAndForeignLinesSurvive) {
     EXPECT_EQ(saved.find("Settings", "ScanSubFolder"), "True");
     EXPECT_EQ(saved.find("Settings", "PlayRandom"), "True");
     EXPECT_EQ(saved.find("Settings", "Note"), "mine");
+    EXPECT_EQ(saved.find("Export", "Format"), "wav");
 }
 
 TEST_F(WindowTest, TheDialogsLastFoldersComeBackAtLoadAndAreKeptAtClose) {

@@ -5,7 +5,9 @@
 #include "i18n/Translate.h"
 #include "list/CacheProblemText.h"
 #include "list/ListModel.h"
+#include "list/PlayerControl.h"
 #include "list/WorkState.h"
+#include "pipeline/WorkerCount.h"
 #include "platform/EventYield.h"
 #include "platform/UserDialogs.h"
 
@@ -57,7 +59,8 @@ void DuplicatesCommand::FindDuplicates_Click() {
     }
     DuplicateSearchResult result;
     {
-        DuplicateSearch search(m_cache.cache());
+        DuplicateSearch search(m_cache.cache(),
+                               scanWorkers(onlineProcessors(), !m_context.player.playerFile().empty()));
         result = search.run(keys, [this, &work] {
             ++work.ProcessedCount;
             m_context.yield.processEvents();

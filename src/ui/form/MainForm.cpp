@@ -3,6 +3,7 @@
 #include "i18n/Translate.h"
 
 #include "codes/CodeProfile.h"
+#include "export/ExportSettings.h"
 #include "platform/fs/FileExists.h"
 #include "platform/settings/StoredSettings.h"
 #include "platform/settings/TitleEncodingSettings.h"
@@ -100,6 +101,7 @@ void MainForm::readSettingsFile(const PrivateProfile& profile) {
     commands.options.FolderSub = option(StoredOption::ScanSubFolder);
     commands.options.MidiKar = option(StoredOption::MidiKar);
     setShownEncoding(readTitleEncoding(profile));
+    exportAudio.setLastFormat(readExportFormat(profile));
     m_services.dialogs.setLastFolders(readLastFolders(profile));
 }
 
@@ -130,6 +132,7 @@ void MainForm::Form_Unload() {
     ProfileChanges changes = settingsChanges(snapshot);
     addViewChanges(changes, viewToStore());
     addTitleEncodingChange(changes, shownEncoding());
+    addExportFormatChange(changes, exportAudio.lastFormat());
     const ReplaceResult saved = PrivateProfile(m_services.settingsPath).write(changes);
     if (saved.error != 0)
         m_services.dialogs.messageBox(UserDialogs::Icon::Critical, UserDialogs::Buttons::Ok, "Merovin",
