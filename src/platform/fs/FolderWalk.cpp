@@ -19,6 +19,7 @@ namespace {
 
 struct FileEntry {
     std::string name;
+    std::uint64_t orderKey = 0; // nameOrderKey(name)
     bool listedRegular = false;
 };
 
@@ -56,7 +57,7 @@ void sortEntry(const std::string& folder, const dirent& entry, MidiNames names, 
     if (folderEntry) {
         entries.folders.emplace_back(name);
     } else if (hasMidiExtension(name, names)) {
-        entries.files.push_back({std::string(name), entry.d_type == DT_REG});
+        entries.files.push_back({std::string(name), nameOrderKey(name), entry.d_type == DT_REG});
     }
 }
 
@@ -182,8 +183,9 @@ private:
             m_hooks.onError(folder, errno);
             return false;
         }
-        std::sort(entries.files.begin(), entries.files.end(),
-                  [](const FileEntry& a, const FileEntry& b) { return nameOrderLess(a.name, b.name); });
+        std::sort(entries.files.begin(), entries.files.end(), [](const FileEntry& a, const FileEntry& b) {
+            return a.orderKey != b.orderKey ? a.orderKey < b.orderKey : nameOrderLess(a.name, b.name);
+        });
         std::sort(entries.folders.begin(), entries.folders.end(), nameOrderLess);
         return true;
     }

@@ -34,4 +34,14 @@ bool nameOrderLess(std::string_view a, std::string_view b) {
     return rawOrder < 0;
 }
 
+// The first eight folded bytes, the first the highest, and zero past the name's end: names hold no
+// zero byte, so a name that ends where another goes on comes first, as nameOrderLess has it.
+std::uint64_t nameOrderKey(std::string_view name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < sizeof key; ++i) {
+        key = key << 8 | (i < name.size() ? foldAscii(static_cast<unsigned char>(name[i])) : 0);
+    }
+    return key;
+}
+
 } // namespace merovin

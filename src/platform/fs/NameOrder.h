@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace merovin {
@@ -7,5 +8,9 @@ namespace merovin {
 // The order a folder's entries are listed in: bytes compared with ASCII letters folded to
 // lower case, ties broken by the raw bytes, so the order is total and stable.
 bool nameOrderLess(std::string_view a, std::string_view b);
+
+// A number for the name's first bytes, cheap to compare: where two names' keys differ, the smaller
+// key's name comes first in that order; where they are equal, nameOrderLess decides.
+std::uint64_t nameOrderKey(std::string_view name);
 
 } // namespace merovin
