@@ -47,6 +47,7 @@ void CacheScanStore::lookupFolder(const std::string& folder) {
         m_cache.lookupFolder(m_folder, m_entries);
     }
     m_seen.assign(m_entries.all().size(), false);
+    m_nextEntry = 0;
 }
 
 void CacheScanStore::expectFolder(const std::string& folder) {
@@ -91,7 +92,7 @@ void CacheScanStore::fetchAhead() {
 }
 
 bool CacheScanStore::match(std::string_view name, const FileStamp& stamp, ScanRecord& record) {
-    const StoredScan* entry = m_entries.find(name);
+    const StoredScan* entry = m_entries.find(name, m_nextEntry);
     if (entry == nullptr) {
         return false;
     }

@@ -52,6 +52,7 @@ private:
     // The walker's own.
     std::string m_folder;
     FolderEntries m_entries;
+    std::size_t m_nextEntry = 0; // where the next match looks first
     std::vector<bool> m_seen;
     ScanRecord m_decoded;
     // Shared between the walker and the consuming thread: folders in walk order with the time each

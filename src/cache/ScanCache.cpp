@@ -109,6 +109,15 @@ const StoredScan* FolderEntries::find(std::string_view name) const {
     return findByName(all(), name);
 }
 
+const StoredScan* FolderEntries::find(std::string_view name, std::size_t& next) const {
+    const auto entries = all();
+    const StoredScan* entry = next < entries.size() && entries[next].name == name ? &entries[next] : find(name);
+    if (entry != nullptr) {
+        next = static_cast<std::size_t>(entry - entries.data()) + 1;
+    }
+    return entry;
+}
+
 const StoredPrint* FolderPrints::find(std::string_view name) const {
     return findByName(std::span<const StoredPrint>(m_entries), name);
 }

@@ -33,6 +33,9 @@ struct ScanCacheOptions {
 class FolderEntries {
 public:
     const StoredScan* find(std::string_view name) const;
+    // The same, looking first at the entry at next, which then moves past the one found: a walk asks
+    // for names in nearly the order they are kept, so most look-ups cost one comparison.
+    const StoredScan* find(std::string_view name, std::size_t& next) const;
     std::span<const StoredScan> all() const { return {m_entries.data(), m_count}; }
     void clear() { m_count = 0; }
 

@@ -48,6 +48,33 @@ protected:
     }
 };
 
+// Looking at the entry after the last one found first: whatever order names are asked in, ahead,
+// back, repeated, missing or past the end, each look-up finds what a plain search finds.
+TEST_F(ScanCacheTest, FindingFromTheLastEntryFoundFindsWhatASearchFinds) {
+    ScanCache cache(cacheFile, options());
+    const std::vector<std::string> names = {"A.mid", "a.mid", "b.mid", "c.mid", "d.mid"};
+    for (const auto& name : names) {
+        cache.store("/f/" + name, Stamp, 9, record(name), 0);
+    }
+    cache.flush();
+    const auto entries = cache.lookupFolder("/f/");
+    const std::vector<std::vector<std::string>> orders = {{"A.mid", "a.mid", "b.mid", "c.mid", "d.mid"},
+                                                          {"d.mid", "c.mid", "b.mid", "a.mid", "A.mid"},
+                                                          {"a.mid", "A.mid", "b.mid", "b.mid", "e.mid"},
+                                                          {"0.mid", "a.mid", "x.mid", "b.mid", "d.mid", "d.mid"}};
+    for (const auto& order : orders) {
+        std::size_t next = 0;
+        for (const auto& name : order) {
+            const StoredScan* found = entries.find(name, next);
+            EXPECT_EQ(found, entries.find(name)) << name;
+            if (found != nullptr) {
+                EXPECT_EQ(found->name, name);
+                EXPECT_EQ(next, static_cast<std::size_t>(found - entries.all().data()) + 1);
+            }
+        }
+    }
+}
+
 // One FolderEntries filled folder after folder, as a walk fills it: each look-up shows exactly that
 // folder's entries, however many the one before held, and nothing of it is found any more.
 TEST_F(ScanCacheTest, EntriesFilledAgainHoldOnlyTheLastFolders) {
