@@ -27,8 +27,10 @@ public:
     DummyJack() : m_name("merovin-test-" + std::to_string(::getpid())) {
         setenv("JACK_DEFAULT_SERVER", m_name.c_str(), 1);
         setenv("JACK_NO_START_SERVER", "1", 1);
-        std::vector<std::string> args = {"jackd", "-n", m_name, "--no-realtime", "-d", "dummy", "-r",
-                                         "48000", "-p", "128"};
+        // Synchronous, with a long client timeout: on a loaded machine a cycle waits for a late client
+        // instead of dropping what it wrote, so the test sees the sequencer's output, not the machine's load.
+        std::vector<std::string> args = {"jackd", "-n",    m_name, "--no-realtime", "--sync", "-t", "5000",
+                                         "-d",    "dummy", "-r",   "48000",         "-p",     "128"};
         std::vector<char*> argv;
         for (auto& a : args) {
             argv.push_back(a.data());
