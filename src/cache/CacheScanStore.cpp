@@ -12,8 +12,9 @@ namespace merovin {
 
 namespace {
 
-// Released folders kept for their room: a walk holds few folders at once.
-constexpr std::size_t MaxSpareFolders = 4;
+// Released folders kept for their room: a walk holds few folders at once, and a spare of a large
+// folder is a large room.
+constexpr std::size_t MaxSpareFolders = 2;
 
 } // namespace
 
