@@ -166,6 +166,21 @@ TEST_P(ScanStoreSeam, ANamedFileOutsideTheChosenNamesIsNeverMatched) {
     EXPECT_THAT(store.stored, ::testing::IsEmpty());
 }
 
+// A hidden file named on its own is scanned as one, but no stored record may stand for it, on the
+// walker or on a scanner.
+TEST_P(ScanStoreSeam, AHiddenFileIsNeverMatched) {
+    m_tree.write(".h.mid", titled("H"));
+    m_tree.write("sub/.h.mid", titled("H"));
+    FakeStore store;
+    store.titles = {{".h.mid", "stored H"}};
+    auto settings = testing::withWorkers(GetParam());
+    const std::vector<ScanRoot> roots = {{m_tree.path(".h.mid"), false}, {m_tree.path("sub/.h.mid"), false}};
+    const auto direct = testing::scanSteps(settings, roots);
+    settings.store = &store;
+    EXPECT_EQ(testing::scanSteps(settings, roots), direct);
+    EXPECT_THAT(store.matches, ::testing::IsEmpty());
+}
+
 TEST_P(ScanStoreSeam, WithoutScanningTheStoreIsNeitherAskedNorFed) {
     FakeStore store;
     auto settings = testing::withWorkers(GetParam());
