@@ -4,10 +4,90 @@
 #include "platform/fs/StampLookup.h"
 #include "scan/ScanRecordBytes.h"
 
+#include <atomic>
 #include <filesystem>
 #include <utility>
 
 namespace merovin {
+
+namespace {
+
+// Released folders kept for their room: a walk holds few folders at once, and a spare of a large
+// folder is a large room.
+constexpr std::size_t MaxSpareFolders = 2;
+
+} // namespace
+
+// One folder's entries as they were looked up. Any thread matches against them; which entries a
+// match met is marked in flags read once every thread is done with the folder.
+class CacheScanStore::Folder : public StoredFolder {
+public:
+    explicit Folder(const ScanContext& context) : m_context(context) {}
+
+    bool match(std::string_view name, const FileStamp& stamp, ScanRecord& record) const override;
+    // Every entry unmet, for a folder just looked up.
+    void forgetMet();
+    // Drops the entries no match met whose files are gone; entries of files the walk does not list
+    // (added by name) are not met either, and stay.
+    void prune(ScanCache& cache) const;
+
+    std::string path;
+    FolderEntries entries;
+
+private:
+    const ScanContext& m_context;
+    std::unique_ptr<std::atomic<bool>[]> m_met; // by index into entries
+    std::size_t m_metRoom = 0;
+};
+
+bool CacheScanStore::Folder::match(std::string_view name, const FileStamp& stamp, ScanRecord& record) const {
+    // A scanner takes files in runs of walk order, which is nearly the order entries are kept in:
+    // each thread looks first at the entry after the one it found last in the same folder.
+    thread_local const Folder* hintFolder = nullptr;
+    thread_local std::size_t next = 0;
+    if (hintFolder != this) {
+        hintFolder = this;
+        next = 0;
+    }
+    const StoredScan* entry = entries.find(name, next);
+    if (entry == nullptr) {
+        return false;
+    }
+    m_met[static_cast<std::size_t>(entry - entries.all().data())].store(true, std::memory_order_relaxed);
+    // Decoded into the thread's own record: one that fails to decode must leave the caller's as it
+    // was. The two then trade places, so both keep the room of their strings for the next file.
+    thread_local ScanRecord decoded;
+    if (!isTrusted(*entry, stamp, m_context) || !decodeScanRecord(entry->record, decoded)) {
+        return false;
+    }
+    decoded.Path.swap(record.Path);
+    std::swap(decoded, record);
+    return true;
+}
+
+void CacheScanStore::Folder::forgetMet() {
+    const std::size_t count = entries.all().size();
+    if (m_metRoom < count) {
+        m_met = std::make_unique<std::atomic<bool>[]>(count);
+        m_metRoom = count;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        m_met[i].store(false, std::memory_order_relaxed);
+    }
+}
+
+void CacheScanStore::Folder::prune(ScanCache& cache) const {
+    const auto all = entries.all();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (m_met[i].load(std::memory_order_relaxed)) {
+            continue;
+        }
+        const std::string file = path + all[i].name;
+        if (pathGone(file)) {
+            cache.forget(file);
+        }
+    }
+}
 
 CacheScanStore::CacheScanStore(ScanCache& cache, std::span<const CustomCode> codes)
     : m_cache(cache), m_context{ScanRecordVersion, codesFingerprint(codes)} {
@@ -24,7 +104,6 @@ CacheScanStore::~CacheScanStore() {
     if (m_aheadThread.joinable()) {
         m_aheadThread.join();
     }
-    pruneFolder();
     m_cache.flush();
 }
 
@@ -36,18 +115,42 @@ std::string CacheScanStore::keyOf(std::string_view path) const {
     return m_workingFolder + '/' + std::string(path);
 }
 
-void CacheScanStore::lookupFolder(const std::string& folder) {
-    pruneFolder();
-    m_folder = keyOf(folder);
+std::shared_ptr<const StoredFolder> CacheScanStore::lookupFolder(const std::string& folder) {
+    std::unique_ptr<Folder> looked = spareFolder();
+    looked->path = keyOf(folder);
     {
         std::lock_guard lock(m_mutex);
-        m_lookups.emplace_back(m_folder, m_cache.now());
+        m_lookups.emplace_back(looked->path, m_cache.now());
     }
-    if (!takeAhead(m_folder)) {
-        m_cache.lookupFolder(m_folder, m_entries);
+    if (!takeAhead(looked->path, looked->entries)) {
+        m_cache.lookupFolder(looked->path, looked->entries);
     }
-    m_seen.assign(m_entries.all().size(), false);
-    m_nextEntry = 0;
+    if (looked->entries.all().empty()) {
+        std::lock_guard lock(m_spareMutex);
+        m_spare.push_back(std::move(looked));
+        return nullptr;
+    }
+    looked->forgetMet();
+    return std::shared_ptr<const StoredFolder>(looked.release(), [this](Folder* done) { release(done); });
+}
+
+std::unique_ptr<CacheScanStore::Folder> CacheScanStore::spareFolder() {
+    std::lock_guard lock(m_spareMutex);
+    if (m_spare.empty()) {
+        return std::make_unique<Folder>(m_context);
+    }
+    auto spare = std::move(m_spare.back());
+    m_spare.pop_back();
+    return spare;
+}
+
+void CacheScanStore::release(Folder* folder) {
+    std::unique_ptr<Folder> released(folder);
+    released->prune(m_cache);
+    std::lock_guard lock(m_spareMutex);
+    if (m_spare.size() < MaxSpareFolders) {
+        m_spare.push_back(std::move(released));
+    }
 }
 
 void CacheScanStore::expectFolder(const std::string& folder) {
@@ -63,13 +166,13 @@ void CacheScanStore::expectFolder(const std::string& folder) {
     m_aheadChanged.notify_all();
 }
 
-bool CacheScanStore::takeAhead(const std::string& key) {
+bool CacheScanStore::takeAhead(const std::string& key, FolderEntries& entries) {
     std::unique_lock lock(m_aheadMutex);
     if (!m_aheadAsked || m_aheadKey != key) {
         return false;
     }
     m_aheadChanged.wait(lock, [this] { return m_aheadDone; });
-    std::swap(m_entries, m_ahead);
+    std::swap(entries, m_ahead);
     m_aheadAsked = false;
     m_aheadDone = false;
     return true;
@@ -91,22 +194,6 @@ void CacheScanStore::fetchAhead() {
     }
 }
 
-bool CacheScanStore::match(std::string_view name, const FileStamp& stamp, ScanRecord& record) {
-    const StoredScan* entry = m_entries.find(name, m_nextEntry);
-    if (entry == nullptr) {
-        return false;
-    }
-    m_seen[static_cast<std::size_t>(entry - m_entries.all().data())] = true;
-    // Decoded into the walker's own record: one that fails to decode must leave the caller's as it
-    // was. The two then trade places, so both keep the room of their strings for the next file.
-    if (!isTrusted(*entry, stamp, m_context) || !decodeScanRecord(entry->record, m_decoded)) {
-        return false;
-    }
-    m_decoded.Path.swap(record.Path);
-    std::swap(m_decoded, record);
-    return true;
-}
-
 void CacheScanStore::store(const ScanRecord& record, const FileStamp& stamp) {
     const std::string key = keyOf(record.Path);
     m_cache.store(key, stamp, lookedUpAt(splitPath(key).first), record, m_context.codes);
@@ -121,20 +208,6 @@ std::int64_t CacheScanStore::lookedUpAt(std::string_view folder) {
     }
     // Without a look-up on record (never in walk order), the earliest time known is the safe one.
     return m_lookups.empty() ? m_cache.now() : m_lookups.front().second;
-}
-
-// Entries the walk did not meet are of files gone, or of files it does not list (added by name):
-// only the first are dropped.
-void CacheScanStore::pruneFolder() {
-    const auto entries = m_entries.all();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string path = m_folder + entries[i].name;
-        if (!m_seen[i] && pathGone(path)) {
-            m_cache.forget(path);
-        }
-    }
-    m_entries.clear();
-    m_seen.clear();
 }
 
 } // namespace merovin

@@ -1,5 +1,6 @@
 #include "cache/ScanCache.h"
 
+#include "cache/ScanFacts.h"
 #include "scan/ScanRecordBytes.h"
 
 #include <sqlite3.h>
@@ -14,18 +15,15 @@ namespace merovin {
 namespace {
 
 // Raised whenever the table changes shape; a file of another version is emptied and reshaped.
-constexpr std::int64_t SchemaVersion = 2;
+constexpr std::int64_t SchemaVersion = 3;
 
-constexpr const char* CreateTable = "CREATE TABLE scans("
-                                    "folder BLOB NOT NULL, name BLOB NOT NULL,"
-                                    "device INTEGER NOT NULL, inode INTEGER NOT NULL, size INTEGER NOT NULL,"
-                                    "modified_ns INTEGER NOT NULL, changed_ns INTEGER NOT NULL,"
-                                    "stored_ns INTEGER NOT NULL, record_version INTEGER NOT NULL,"
-                                    "codes INTEGER NOT NULL, record BLOB NOT NULL,"
-                                    "PRIMARY KEY(folder, name)) WITHOUT ROWID";
-constexpr const char* SelectFolder = "SELECT name, device, inode, size, modified_ns, changed_ns, stored_ns,"
-                                     " record_version, codes, record FROM scans WHERE folder = ?1 ORDER BY name";
-constexpr const char* InsertEntry = "INSERT OR REPLACE INTO scans VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
+// facts holds packScanFacts: a folder's look-up reads every row of it, column by column.
+constexpr const char* CreateTable =
+    "CREATE TABLE scans("
+    "folder BLOB NOT NULL, name BLOB NOT NULL, facts BLOB NOT NULL, record BLOB NOT NULL,"
+    "PRIMARY KEY(folder, name)) WITHOUT ROWID";
+constexpr const char* SelectFolder = "SELECT name, facts, record FROM scans WHERE folder = ?1 ORDER BY name";
+constexpr const char* InsertEntry = "INSERT OR REPLACE INTO scans VALUES(?1, ?2, ?3, ?4)";
 constexpr const char* DeleteEntry = "DELETE FROM scans WHERE folder = ?1 AND name = ?2";
 // Music fingerprints live beside the scans: they are made only when duplicates are looked for.
 constexpr const char* CreatePrints = "CREATE TABLE prints("
@@ -46,7 +44,7 @@ std::int64_t asStored(std::uint64_t value) {
     return static_cast<std::int64_t>(value);
 }
 
-// Columns 1 to 5 of a row of either table.
+// Columns 1 to 5 of a row of prints.
 FileStamp stampFromRow(const SqliteStatement& row) {
     return FileStamp{.device = static_cast<std::uint64_t>(row.intAt(1)),
                      .inode = static_cast<std::uint64_t>(row.intAt(2)),
@@ -66,11 +64,8 @@ void bindStamp(SqliteStatement& statement, const FileStamp& stamp) {
 // Fills entry in place, so that its strings keep their room.
 void entryFromRow(const SqliteStatement& row, StoredScan& entry) {
     entry.name.assign(row.bytesAt(0));
-    entry.stamp = stampFromRow(row);
-    entry.storedNs = row.intAt(6);
-    entry.recordVersion = static_cast<std::int32_t>(row.intAt(7));
-    entry.codes = static_cast<std::uint64_t>(row.intAt(8));
-    entry.record.assign(row.bytesAt(9));
+    unpackScanFacts(row.bytesAt(1), entry);
+    entry.record.assign(row.bytesAt(2));
 }
 
 StoredPrint printFromRow(const SqliteStatement& row) {
@@ -391,11 +386,9 @@ int ScanCache::writeScan(const Pending& pending) {
     const StoredScan& entry = pending.entry;
     m_insert.bindBytes(1, pending.folder);
     m_insert.bindBytes(2, entry.name);
-    bindStamp(m_insert, entry.stamp);
-    m_insert.bindInt(8, entry.storedNs);
-    m_insert.bindInt(9, entry.recordVersion);
-    m_insert.bindInt(10, asStored(entry.codes));
-    m_insert.bindBytes(11, entry.record);
+    const std::string facts = packScanFacts(entry); // bound without a copy: kept until the step
+    m_insert.bindBytes(3, facts);
+    m_insert.bindBytes(4, entry.record);
     const int code = m_insert.step();
     m_insert.reset();
     return code;

@@ -38,8 +38,8 @@ public:
     // diskWaits: with scanner threads, set once a read had to wait for the disk.
     Walker(const ParallelScanSettings& settings, const std::atomic<bool>& descend, const std::atomic<bool>& scan,
            const std::atomic<bool>* diskWaits, StepSink& sink)
-        : m_settings(settings), m_rules{settings.customCodes, settings.names, settings.store}, m_descend(descend),
-          m_scan(scan), m_diskWaits(diskWaits), m_sink(sink) {}
+        : m_settings(settings), m_rules{settings.customCodes, settings.names}, m_descend(descend), m_scan(scan),
+          m_diskWaits(diskWaits), m_sink(sink) {}
 
     void walk(const std::vector<ScanRoot>& roots) {
         for (const auto& root : roots) {
@@ -88,7 +88,8 @@ private:
         m_folder = folder;
         m_entered = true;
         if (m_settings.store != nullptr) {
-            m_settings.store->lookupFolder(folder);
+            m_stored.reset(); // its room may serve the next folder's records
+            m_stored = m_settings.store->lookupFolder(folder);
         }
     }
 
@@ -108,8 +109,8 @@ private:
             m_sharedFolder = std::make_shared<const SharedFolder>(folderFd);
         }
         adjustWindow(openBy);
-        prepareFile(*slot, m_folder, folderFd, m_sharedFolder, listedRegular, m_scan.load(std::memory_order_relaxed),
-                    openBy, m_rules);
+        prepareFile(*slot, {m_folder, folderFd, m_sharedFolder, m_stored}, listedRegular,
+                    m_scan.load(std::memory_order_relaxed), openBy, m_rules);
         m_stopped = !m_sink.end();
     }
 
@@ -150,6 +151,7 @@ private:
     std::string m_folder;
     int m_folderFd = -1;                                // m_folder open while the walk gives its files
     std::shared_ptr<const SharedFolder> m_sharedFolder; // the same, for scanners to open its files in
+    std::shared_ptr<const StoredFolder> m_stored;       // the store's records of m_folder
     std::size_t m_filesUnopened = 0;
     std::size_t m_ahead = StartAhead; // as far as the walker may fill ahead of the consumer
     bool m_entered = false;
@@ -168,7 +170,7 @@ bool deliver(const ScanSlot& slot, const ParallelScanSettings& settings, const P
 class InlineSink : public StepSink {
 public:
     InlineSink(const ParallelScanSettings& settings, const ParallelScan::Consumer& consume)
-        : m_settings(settings), m_rules{settings.customCodes, settings.names, settings.store}, m_consume(consume) {}
+        : m_settings(settings), m_rules{settings.customCodes, settings.names}, m_consume(consume) {}
 
     ScanSlot* begin() override { return &m_slot; }
     bool end() override {
@@ -229,7 +231,7 @@ public:
 
     static void threadedRun(ParallelScan& scan, const std::vector<ScanRoot>& roots, const Consumer& consume) {
         const auto& settings = scan.m_settings;
-        const SlotRules rules{settings.customCodes, settings.names, settings.store};
+        const SlotRules rules{settings.customCodes, settings.names};
         std::atomic<bool> diskWaits = false;
         ReorderWindow window(WindowSteps);
         window.limitFill(StartAhead);

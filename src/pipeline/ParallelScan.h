@@ -23,10 +23,10 @@ struct ParallelScanSettings {
 
 // Walks folders and scans their MIDI files with several threads while the results come out in
 // exactly the order of a single-threaded walk. One walker thread lists folders, scanner threads
-// open, read and classify the files, and the calling thread gets every step in walk order. Once a
-// read has had to wait for the disk, the walker opens each file ahead of its turn instead and asks
-// the system to start reading it, so a cold disk or a network share has many reads under way. A
-// fixed window of steps bounds memory and open files on any tree.
+// ask the store about them (a stat and a match), open, read and classify them, and the calling thread gets every step
+// in walk order. Once a read has had to wait for the disk, the walker opens each file ahead of its turn instead and
+// asks the system to start reading it, so a cold disk or a network share has many reads under way. A fixed window of
+// steps bounds memory and open files on any tree.
 class ParallelScan {
 public:
     // Returns false to end the scan: no step follows, and run returns once the threads have

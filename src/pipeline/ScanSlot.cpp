@@ -10,15 +10,13 @@ namespace merovin {
 namespace {
 
 // With a store, the file's stamp is looked up by path first: a file whose stored record matches
-// is never opened, which is most of the cost of a scan that reads nothing.
-bool matchedUnopened(ScanSlot& slot, std::string_view folder, int folderFd, ScanStore& store) {
-    if (isHiddenName(slot.path)) {
-        return false;
-    }
+// is never opened, which is most of the cost of a scan that reads nothing. folderFd is the file's
+// folder open, or -1.
+bool matchedUnopened(ScanSlot& slot, const StoredFolder& stored, int folderFd) {
     const auto stamp =
-        folderFd < 0 ? readFileStamp(slot.path) : readFileStampAt(folderFd, slot.path.c_str() + folder.size());
+        folderFd < 0 ? readFileStamp(slot.path) : readFileStampAt(folderFd, slot.path.c_str() + slot.nameAt);
     slot.record.Path = slot.path;
-    if (!stamp || !store.match(std::string_view(slot.path).substr(folder.size()), *stamp, slot.record)) {
+    if (!stamp || !stored.match(std::string_view(slot.path).substr(slot.nameAt), *stamp, slot.record)) {
         return false;
     }
     slot.stamp = *stamp;
@@ -44,17 +42,18 @@ bool openFile(ScanSlot& slot, int folderFd, const SlotRules& rules) {
 
 } // namespace
 
-void prepareFile(ScanSlot& slot, std::string_view folder, int folderFd,
-                 const std::shared_ptr<const SharedFolder>& sharedFolder, bool listedRegular, bool scan, OpenBy openBy,
+void prepareFile(ScanSlot& slot, const SlotFolder& folder, bool listedRegular, bool scan, OpenBy openBy,
                  const SlotRules& rules) {
     slot.kind = ScanEvent::Kind::File;
     slot.scanned = scan;
     slot.listedRegular = listedRegular;
+    slot.nameAt = folder.path.size();
     slot.mustOpen = false;
     slot.mustRead = false;
     slot.fromStore = false;
     slot.read = false;
     slot.stamp = {};
+    slot.stored.reset();
     if (!scan) {
         scanMidiFileReportingError(slot.path, slot.record, false, {}, false);
         slot.record.CustomFound.assign(rules.customCodes.size(), false);
@@ -62,24 +61,39 @@ void prepareFile(ScanSlot& slot, std::string_view folder, int folderFd,
         slot.found = FileExists(slot.path);
         return;
     }
-    // A name outside names is never read as MIDI, so no record stored under other names may stand for it.
-    if (rules.store != nullptr && hasMidiExtension(slot.path, rules.names) &&
-        matchedUnopened(slot, folder, folderFd, *rules.store)) {
-        return;
-    }
+    // A name outside names is never read as MIDI, so no record stored under other names may stand
+    // for it; nor is a hidden file.
+    const bool toMatch =
+        folder.stored != nullptr && hasMidiExtension(slot.path, rules.names) && !isHiddenName(slot.path);
     if (openBy == OpenBy::Scanner) {
-        slot.folder = folderFd < 0 ? nullptr : sharedFolder;
+        slot.folder = folder.fd < 0 ? nullptr : folder.shared;
+        if (toMatch) {
+            slot.stored = folder.stored;
+        }
         slot.mustOpen = true;
         slot.mustRead = true;
         return;
     }
-    slot.mustRead = openFile(slot, folderFd, rules);
+    if (toMatch && matchedUnopened(slot, *folder.stored, folder.fd)) {
+        return;
+    }
+    slot.mustRead = openFile(slot, folder.fd, rules);
     if (slot.mustRead && openBy == OpenBy::WalkerWithHint) {
         slot.file.readAhead();
     }
 }
 
 void readFile(ScanSlot& slot, const SlotRules& rules, std::atomic<bool>* diskWaits) {
+    if (slot.stored) {
+        const bool matched = matchedUnopened(slot, *slot.stored, slot.folder ? slot.folder->fd() : -1);
+        slot.stored.reset();
+        if (matched) {
+            slot.folder.reset();
+            slot.mustOpen = false;
+            slot.mustRead = false;
+            return;
+        }
+    }
     if (slot.mustOpen) {
         slot.mustOpen = false;
         const bool toRead = openFile(slot, slot.folder ? slot.folder->fd() : -1, rules);

@@ -23,6 +23,8 @@ struct ScanSlot {
     RegularFile file;
     FileStamp stamp;
     std::shared_ptr<const SharedFolder> folder; // the walked file's folder while a scanner is to open the file
+    std::shared_ptr<const StoredFolder> stored; // the store's records of its folder while a scanner is to match it
+    std::size_t nameAt = 0;                     // where the file's name starts in path
     int error = 0;
     bool found = false;
     bool named = false;
@@ -39,7 +41,16 @@ struct ScanSlot {
 struct SlotRules {
     std::span<const CustomCode> customCodes; // searched besides the built-in codes
     MidiNames names = MidiNames::All;        // only files with such a name are read as MIDI
-    ScanStore* store = nullptr;              // optional
+};
+
+// The folder the walker prepares a file of.
+struct SlotFolder {
+    std::string_view path; // up to and including its last "/"; empty for a bare name
+    int fd = -1;           // path open (the file is then looked up and opened by name in it), or -1
+    // For OpenBy::Scanner, fd kept open until the scanner has opened the file; may be nullptr.
+    const std::shared_ptr<const SharedFolder>& shared;
+    // The store's records of the folder; nullptr without a store or without records.
+    const std::shared_ptr<const StoredFolder>& stored;
 };
 
 // Who opens a file the store did not match. Opening is most of a small file's cost, so on files
@@ -47,16 +58,14 @@ struct SlotRules {
 // well ahead of its turn and asks the system to start reading it, so many reads are under way.
 enum class OpenBy { Walker, WalkerWithHint, Scanner };
 
-// The walker's part for a file: asks the store and, as openBy says, opens it; mustRead tells whether
-// a scanner has work left. folder is the path's folder part and folderFd, when not -1, that folder
-// open (the file is then looked up and opened by name in it); sharedFolder, for OpenBy::Scanner, the
-// same folder kept open until the scanner has opened the file.
-void prepareFile(ScanSlot& slot, std::string_view folder, int folderFd,
-                 const std::shared_ptr<const SharedFolder>& sharedFolder, bool listedRegular, bool scan, OpenBy openBy,
+// The walker's part for a file: as openBy says, asks the store and opens it, or leaves both to a
+// scanner (a file's stat and match cost more than its listing, so on files in memory the scanners
+// share them too); mustRead tells whether a scanner has work left.
+void prepareFile(ScanSlot& slot, const SlotFolder& folder, bool listedRegular, bool scan, OpenBy openBy,
                  const SlotRules& rules);
-// The scanner's part: opens the file when prepareFile left that to it, reads and classifies it, and
-// closes it. With diskWaits, a read that had to wait for the disk sets it, and once it is set,
-// reads no longer ask.
+// The scanner's part: asks the store and opens the file when prepareFile left that to it, reads and
+// classifies it unless the store matched it, and closes it. With diskWaits, a read that had to wait for the disk sets
+// it, and once it is set, reads no longer ask.
 void readFile(ScanSlot& slot, const SlotRules& rules, std::atomic<bool>* diskWaits = nullptr);
 // The walker's part for a folder step.
 void prepareFolderStep(ScanSlot& slot, ScanEvent::Kind kind, const std::string& folder, int error, bool descended);

@@ -3,10 +3,13 @@
 #include "fs/TempTree.h"
 #include "scan/MidiBytes.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
+#include <set>
+#include <thread>
 
 namespace merovin {
 namespace {
@@ -15,40 +18,64 @@ using namespace std::string_literals;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// Remembers what it was asked and stored; answers match from a table of names.
+// Remembers what it was asked and stored, and on which threads; its folders answer match from a
+// table of names.
 class FakeStore : public ScanStore {
 public:
-    void lookupFolder(const std::string& folder) override {
-        std::lock_guard lock(m_mutex);
-        walkerCalls.push_back("lookup " + folder);
-        m_folder = folder;
-    }
-    bool match(std::string_view name, const FileStamp& stamp, ScanRecord& record) override {
-        std::lock_guard lock(m_mutex);
-        walkerCalls.push_back("match " + std::string(name));
-        stamps[m_folder + std::string(name)] = stamp;
-        const auto stored = titles.find(std::string(name));
-        if (stored == titles.end()) {
-            return false;
+    class Folder : public StoredFolder {
+    public:
+        Folder(FakeStore& store, std::string path) : m_store(store), m_path(std::move(path)) {}
+        bool match(std::string_view name, const FileStamp& stamp, ScanRecord& record) const override {
+            std::lock_guard lock(m_store.m_mutex);
+            const std::string path = m_path + std::string(name);
+            m_store.matches.push_back(path);
+            m_store.matchThreads.insert(std::this_thread::get_id());
+            m_store.stamps[path] = stamp;
+            const auto stored = m_store.titles.find(std::string(name));
+            if (stored == m_store.titles.end()) {
+                return false;
+            }
+            ScanRecord found;
+            found.Path = record.Path;
+            found.TitleBytes = stored->second;
+            found.CodeCount = 0;
+            record = found;
+            return true;
         }
-        record.TitleBytes = stored->second;
-        record.CodeCount = 0;
-        return true;
+
+    private:
+        FakeStore& m_store;
+        std::string m_path;
+    };
+
+    std::shared_ptr<const StoredFolder> lookupFolder(const std::string& folder) override {
+        std::lock_guard lock(m_mutex);
+        lookups.push_back(folder);
+        walker = std::this_thread::get_id();
+        return std::make_shared<Folder>(*this, folder);
     }
     void store(const ScanRecord& record, const FileStamp& stamp) override {
         std::lock_guard lock(m_mutex);
         stored.push_back(record.Path.substr(record.Path.rfind('/') + 1) + " " + record.TitleBytes);
         EXPECT_EQ(stamp, stamps[record.Path]);
     }
+    // The matches asked, in the order of their paths: scanner threads ask in any order.
+    std::vector<std::string> sortedMatches() const {
+        auto sorted = matches;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }
 
     std::map<std::string, std::string> titles;
-    std::vector<std::string> walkerCalls;
+    std::vector<std::string> lookups;
+    std::vector<std::string> matches; // folder and name, as asked
+    std::set<std::thread::id> matchThreads;
+    std::thread::id walker; // the thread that looked folders up
     std::vector<std::string> stored;
     std::map<std::string, FileStamp> stamps;
 
 private:
     std::mutex m_mutex;
-    std::string m_folder;
 };
 
 std::string titled(const std::string& title) {
@@ -77,13 +104,35 @@ TEST_P(ScanStoreSeam, EachFolderIsLookedUpOnceBeforeItsFilesAndAMatchSparesTheRe
     settings.store = &store;
     const auto steps = testing::scanSteps(settings, {{m_tree.root(), true}});
     const auto root = m_tree.root() + "/";
+    EXPECT_THAT(store.lookups, ElementsAre(root, root + "sub/"));
     // Asked before a file is opened: the one that cannot be opened is asked too.
-    const std::vector<std::string> expectedCalls = {
-        "lookup " + root,          "match a.mid", "match b.mid", "match tiny.mid",
-        "lookup " + root + "sub/", "match c.mid", "match d.mid", "match e.mid"};
-    EXPECT_EQ(store.walkerCalls, expectedCalls);
+    EXPECT_THAT(store.sortedMatches(), ElementsAre(root + "a.mid", root + "b.mid", root + "sub/c.mid",
+                                                   root + "sub/d.mid", root + "sub/e.mid", root + "tiny.mid"));
     EXPECT_THAT(steps[1], HasSubstr("|stored B|"));
     EXPECT_THAT(store.stored, ElementsAre("a.mid A", "c.mid C", "d.mid D"));
+}
+
+// Scanners stat and match the files while the walker only lists them; whichever thread asked, the
+// steps and the stores come out as one thread gives them.
+TEST_P(ScanStoreSeam, MatchesComeFromScannerThreadsAndTheStepsStayInWalkOrder) {
+    FakeStore alone;
+    alone.titles = {{"b.mid", "stored B"}, {"d.mid", "stored D"}};
+    auto settings = testing::withWorkers(1);
+    settings.store = &alone;
+    const auto expected = testing::scanSteps(settings, {{m_tree.root(), true}});
+    FakeStore store;
+    store.titles = alone.titles;
+    settings = testing::withWorkers(GetParam());
+    settings.store = &store;
+    EXPECT_EQ(testing::scanSteps(settings, {{m_tree.root(), true}}), expected);
+    EXPECT_EQ(store.stored, alone.stored);
+    EXPECT_EQ(store.sortedMatches(), alone.sortedMatches());
+    if (GetParam() > 1) {
+        EXPECT_FALSE(store.matchThreads.contains(store.walker));
+        EXPECT_FALSE(store.matchThreads.contains(std::this_thread::get_id()));
+    } else {
+        EXPECT_THAT(store.matchThreads, ElementsAre(std::this_thread::get_id()));
+    }
 }
 
 TEST_P(ScanStoreSeam, NamedFilesAreLookedUpByTheirFolderAndMissingOnesAreNeverStored) {
@@ -95,8 +144,8 @@ TEST_P(ScanStoreSeam, NamedFilesAreLookedUpByTheirFolderAndMissingOnesAreNeverSt
                                   {m_tree.path("gone.mid"), false},
                                   {m_tree.path("a.mid"), false}});
     const auto root = m_tree.root() + "/";
-    EXPECT_EQ(store.walkerCalls, (std::vector<std::string>{"lookup " + root + "sub/", "match c.mid", "match d.mid",
-                                                           "lookup " + root, "match a.mid"}));
+    EXPECT_THAT(store.lookups, ElementsAre(root + "sub/", root));
+    EXPECT_THAT(store.sortedMatches(), ElementsAre(root + "a.mid", root + "sub/c.mid", root + "sub/d.mid"));
     EXPECT_THAT(store.stored, ElementsAre("c.mid C", "d.mid D", "a.mid A"));
 }
 
@@ -112,8 +161,24 @@ TEST_P(ScanStoreSeam, ANamedFileOutsideTheChosenNamesIsNeverMatched) {
     settings.store = &store;
     EXPECT_EQ(testing::scanSteps(settings, {{m_tree.path("k.kar"), false}}), direct);
     EXPECT_THAT(direct.front(), HasSubstr("|notmidi|"));
-    EXPECT_THAT(store.walkerCalls, ElementsAre("lookup " + m_tree.root() + "/"));
+    EXPECT_THAT(store.lookups, ElementsAre(m_tree.root() + "/"));
+    EXPECT_THAT(store.matches, ::testing::IsEmpty());
     EXPECT_THAT(store.stored, ::testing::IsEmpty());
+}
+
+// A hidden file named on its own is scanned as one, but no stored record may stand for it, on the
+// walker or on a scanner.
+TEST_P(ScanStoreSeam, AHiddenFileIsNeverMatched) {
+    m_tree.write(".h.mid", titled("H"));
+    m_tree.write("sub/.h.mid", titled("H"));
+    FakeStore store;
+    store.titles = {{".h.mid", "stored H"}};
+    auto settings = testing::withWorkers(GetParam());
+    const std::vector<ScanRoot> roots = {{m_tree.path(".h.mid"), false}, {m_tree.path("sub/.h.mid"), false}};
+    const auto direct = testing::scanSteps(settings, roots);
+    settings.store = &store;
+    EXPECT_EQ(testing::scanSteps(settings, roots), direct);
+    EXPECT_THAT(store.matches, ::testing::IsEmpty());
 }
 
 TEST_P(ScanStoreSeam, WithoutScanningTheStoreIsNeitherAskedNorFed) {
@@ -123,9 +188,8 @@ TEST_P(ScanStoreSeam, WithoutScanningTheStoreIsNeitherAskedNorFed) {
     settings.scan = false;
     testing::scanSteps(settings, {{m_tree.root(), true}});
     EXPECT_THAT(store.stored, ::testing::IsEmpty());
-    for (const auto& call : store.walkerCalls) {
-        EXPECT_THAT(call, ::testing::StartsWith("lookup "));
-    }
+    EXPECT_THAT(store.matches, ::testing::IsEmpty());
+    EXPECT_THAT(store.lookups, ::testing::SizeIs(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, ScanStoreSeam, ::testing::Values(1u, 3u));
