@@ -34,8 +34,9 @@ std::string summaryOf(const DuplicateSearchResult& result) {
         i18n::text("ui/form", "比较了 %1 个文件，找到 %2 组相同乐曲的文件，共 %3 个，其中 %4 个与同组文件完全相同。"),
         result.examined, result.groups.size(), grouped, identical);
     if (result.withoutMusic + result.unreadable > 0) {
-        text += "\n" + i18n::format(i18n::text("ui/form", "%1 个文件不是 MIDI 乐曲，%2 个文件无法读取，未参加比较。"),
-                                    result.withoutMusic, result.unreadable);
+        text += '\n';
+        text += i18n::format(i18n::text("ui/form", "%1 个文件不是 MIDI 乐曲，%2 个文件无法读取，未参加比较。"),
+                             result.withoutMusic, result.unreadable);
     }
     return text;
 }
