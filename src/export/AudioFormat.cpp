@@ -37,11 +37,15 @@ std::optional<AudioFormat> audioFormatOfPath(std::string_view path) {
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
         return std::nullopt;
     }
-    std::string extension(path.substr(dot + 1));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
+    return audioFormatNamed(path.substr(dot + 1));
+}
+
+std::optional<AudioFormat> audioFormatNamed(std::string_view extension) {
+    std::string lower(extension);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const AudioFormat format : AudioFormats) {
-        if (extension == extensionOf(format)) {
+        if (lower == extensionOf(format)) {
             return format;
         }
     }

@@ -18,6 +18,8 @@ std::string_view extensionOf(AudioFormat format);
 std::string captionOf(AudioFormat format);
 // The format a file name's extension asks for, in either letter case; nullopt for any other.
 std::optional<AudioFormat> audioFormatOfPath(std::string_view path);
+// The format whose extension (without the dot) this is, in either letter case; nullopt for any other.
+std::optional<AudioFormat> audioFormatNamed(std::string_view extension);
 // The song's file name with the format's extension in place of its own (added when it has none).
 std::string exportNameOf(std::string_view songFileName, AudioFormat format);
 

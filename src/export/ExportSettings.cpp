@@ -2,8 +2,6 @@
 
 #include "text/PathText.h"
 
-#include <strings.h>
-
 namespace merovin {
 
 namespace {
@@ -14,14 +12,7 @@ constexpr std::size_t FormatRoom = 16;
 
 AudioFormat readExportFormat(const PrivateProfile& profile) {
     const std::string stored = profile.readText(ExportSection, ExportFormatKey, "", FormatRoom);
-    const std::string_view value = trimSpaces(stored);
-    for (const AudioFormat format : AudioFormats) {
-        const std::string_view extension = extensionOf(format);
-        if (value.size() == extension.size() && ::strncasecmp(value.data(), extension.data(), value.size()) == 0) {
-            return format;
-        }
-    }
-    return AudioFormat::Flac;
+    return audioFormatNamed(trimSpaces(stored)).value_or(AudioFormat::Flac);
 }
 
 void addExportFormatChange(ProfileChanges& changes, AudioFormat format) {
