@@ -1,6 +1,5 @@
 #include "pipeline/ScanSlot.h"
 
-#include "platform/fs/FileAttributes.h"
 #include "platform/fs/FileExists.h"
 #include "platform/fs/StampLookup.h"
 #include "scan/ScanMidiFile.h"
@@ -63,8 +62,9 @@ void prepareFile(ScanSlot& slot, const SlotFolder& folder, bool listedRegular, b
     }
     // A name outside names is never read as MIDI, so no record stored under other names may stand
     // for it; nor is a hidden file.
+    const std::string_view name = std::string_view(slot.path).substr(slot.nameAt);
     const bool toMatch =
-        folder.stored != nullptr && hasMidiExtension(slot.path, rules.names) && !isHiddenName(slot.path);
+        folder.stored != nullptr && hasMidiExtension(name, rules.names) && !name.empty() && name.front() != '.';
     if (openBy == OpenBy::Scanner) {
         slot.folder = folder.fd < 0 ? nullptr : folder.shared;
         if (toMatch) {

@@ -4,6 +4,8 @@
 
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace merovin {
 namespace {
@@ -22,31 +24,36 @@ TEST(NameOrder, FoldsAsciiCaseAndBreaksTiesByRawBytes) {
     }
 }
 
-// The key sorts a folder's files cheaply only if it never contradicts the order: names that share
-// long prefixes, differ in case only, end inside the key's bytes or run past them, and bytes above
-// 0x7F are all drawn.
+// The keys sort a folder's files cheaply only if they never contradict the order: names that share
+// long prefixes, differ in case only, end inside either key's bytes or run past them, and bytes
+// above 0x7F are all drawn.
 TEST(NameOrder, DifferentKeysAgreeWithTheOrder) {
     std::mt19937 random(20261213);
     const std::string alphabet = "aAbBzZ_.0 \x7F\x80\xC3\xE9\xFF";
     std::vector<std::string> names;
     for (int i = 0; i < 400; ++i) {
-        std::string name = i % 3 == 0 ? "song_00" : "";
+        std::string name = i % 3 == 0 ? "song_00" : i % 3 == 1 ? "Artist - Song_" : "";
         for (auto length = random() % 12 + 1; length > 0; --length) {
             name += alphabet[random() % alphabet.size()];
         }
         names.push_back(name);
     }
     int decided = 0;
+    int decidedByRest = 0;
     for (const auto& a : names) {
         for (const auto& b : names) {
-            if (nameOrderKey(a) != nameOrderKey(b)) {
-                ASSERT_EQ(nameOrderKey(a) < nameOrderKey(b), nameOrderLess(a, b))
+            const auto keyA = std::pair(nameOrderKey(a), nameOrderRestKey(a));
+            const auto keyB = std::pair(nameOrderKey(b), nameOrderRestKey(b));
+            if (keyA != keyB) {
+                ASSERT_EQ(keyA < keyB, nameOrderLess(a, b))
                     << ::testing::PrintToString(a) << " " << ::testing::PrintToString(b);
                 ++decided;
+                decidedByRest += keyA.first == keyB.first ? 1 : 0;
             }
         }
     }
     EXPECT_GT(decided, 100'000);
+    EXPECT_GT(decidedByRest, 10'000);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace merovin {
 
 bool isHiddenName(const std::string& path) {
-    const auto slash = path.find_last_of('/');
+    const auto slash = path.rfind('/');
     const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
     return nameStart < path.size() && path[nameStart] == '.';
 }

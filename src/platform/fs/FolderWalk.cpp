@@ -19,7 +19,8 @@ namespace {
 
 struct FileEntry {
     std::string name;
-    std::uint64_t orderKey = 0; // nameOrderKey(name)
+    std::uint64_t orderKey = 0;     // nameOrderKey(name)
+    std::uint64_t restOrderKey = 0; // nameOrderRestKey(name)
     bool listedRegular = false;
 };
 
@@ -57,7 +58,8 @@ void sortEntry(const std::string& folder, const dirent& entry, MidiNames names, 
     if (folderEntry) {
         entries.folders.emplace_back(name);
     } else if (hasMidiExtension(name, names)) {
-        entries.files.push_back({std::string(name), nameOrderKey(name), entry.d_type == DT_REG});
+        entries.files.push_back(
+            {std::string(name), nameOrderKey(name), nameOrderRestKey(name), entry.d_type == DT_REG});
     }
 }
 
@@ -184,7 +186,10 @@ private:
             return false;
         }
         std::sort(entries.files.begin(), entries.files.end(), [](const FileEntry& a, const FileEntry& b) {
-            return a.orderKey != b.orderKey ? a.orderKey < b.orderKey : nameOrderLess(a.name, b.name);
+            if (a.orderKey != b.orderKey) {
+                return a.orderKey < b.orderKey;
+            }
+            return a.restOrderKey != b.restOrderKey ? a.restOrderKey < b.restOrderKey : nameOrderLess(a.name, b.name);
         });
         std::sort(entries.folders.begin(), entries.folders.end(), nameOrderLess);
         return true;
@@ -198,9 +203,14 @@ private:
 
 } // namespace
 
+// Every name of a folder is asked about: where the dot stands rules out most names at once.
 bool hasMidiExtension(std::string_view name, MidiNames names) {
-    return endsWithFolded(name, ".mid") || endsWithFolded(name, ".rmi") ||
-           (names == MidiNames::All && (endsWithFolded(name, ".midi") || endsWithFolded(name, ".kar")));
+    const auto size = name.size();
+    if (size >= 4 && name[size - 4] == '.') {
+        return endsWithFolded(name, ".mid") || endsWithFolded(name, ".rmi") ||
+               (names == MidiNames::All && endsWithFolded(name, ".kar"));
+    }
+    return names == MidiNames::All && size >= 5 && name[size - 5] == '.' && endsWithFolded(name, ".midi");
 }
 
 bool hasKaraokeExtension(std::string_view name) {

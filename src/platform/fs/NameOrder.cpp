@@ -1,6 +1,7 @@
 #include "platform/fs/NameOrder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace merovin {
 
@@ -37,11 +38,18 @@ bool nameOrderLess(std::string_view a, std::string_view b) {
 // The first eight folded bytes, the first the highest, and zero past the name's end: names hold no
 // zero byte, so a name that ends where another goes on comes first, as nameOrderLess has it.
 std::uint64_t nameOrderKey(std::string_view name) {
+    // Copied out whole first: the loop then folds eight bytes without asking where the name ends.
+    std::array<unsigned char, sizeof(std::uint64_t)> bytes{};
+    std::copy_n(name.begin(), std::min(name.size(), bytes.size()), bytes.begin());
     std::uint64_t key = 0;
-    for (std::size_t i = 0; i < sizeof key; ++i) {
-        key = key << 8 | (i < name.size() ? foldAscii(static_cast<unsigned char>(name[i])) : 0);
+    for (const unsigned char byte : bytes) {
+        key = key << 8 | foldAscii(byte);
     }
     return key;
+}
+
+std::uint64_t nameOrderRestKey(std::string_view name) {
+    return nameOrderKey(name.substr(std::min(name.size(), sizeof(std::uint64_t))));
 }
 
 } // namespace merovin

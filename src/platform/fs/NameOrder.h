@@ -10,7 +10,10 @@ namespace merovin {
 bool nameOrderLess(std::string_view a, std::string_view b);
 
 // A number for the name's first bytes, cheap to compare: where two names' keys differ, the smaller
-// key's name comes first in that order; where they are equal, nameOrderLess decides.
+// key's name comes first in that order; where they are equal, nameOrderLess decides. Names of one
+// folder often share their first eight bytes: where the keys are equal, those of the names' rests
+// past them (nameOrderRestKey) decide in the same way.
 std::uint64_t nameOrderKey(std::string_view name);
+std::uint64_t nameOrderRestKey(std::string_view name);
 
 } // namespace merovin
