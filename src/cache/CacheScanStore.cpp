@@ -54,15 +54,9 @@ bool CacheScanStore::Folder::match(std::string_view name, const FileStamp& stamp
         return false;
     }
     m_met[static_cast<std::size_t>(entry - entries.all().data())].store(true, std::memory_order_relaxed);
-    // Decoded into the thread's own record: one that fails to decode must leave the caller's as it
-    // was. The two then trade places, so both keep the room of their strings for the next file.
-    thread_local ScanRecord decoded;
-    if (!isTrusted(*entry, stamp, m_context) || !decodeScanRecord(entry->record, decoded)) {
-        return false;
-    }
-    decoded.Path.swap(record.Path);
-    std::swap(decoded, record);
-    return true;
+    // Decoded straight into the caller's record, whose strings keep their room: trading places with
+    // a record of the thread's own would cost more than the decoding.
+    return isTrusted(*entry, stamp, m_context) && decodeScanRecord(entry->record, record);
 }
 
 void CacheScanStore::Folder::forgetMet() {

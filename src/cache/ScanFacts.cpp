@@ -1,5 +1,7 @@
 #include "cache/ScanFacts.h"
 
+#include "scan/LittleEndian.h"
+
 #include <array>
 #include <cstdint>
 
@@ -17,11 +19,7 @@ void putField(std::string& bytes, std::uint64_t value) {
 }
 
 std::uint64_t fieldAt(std::string_view bytes, std::size_t field) {
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[field * 8 + i])) << (8 * i);
-    }
-    return value;
+    return littleEndianAt<std::uint64_t>(bytes.data() + field * 8);
 }
 
 } // namespace

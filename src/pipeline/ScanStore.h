@@ -17,7 +17,8 @@ public:
     // The file called name (no folder part) in this folder, a visible regular file whose stamp was
     // looked up by path: when a stored record's stamp matches every field of stamp, fill record
     // with it (Path is set already and must stay) and return true; the file is then not even
-    // opened. A miss leaves record as it was.
+    // opened. A miss may leave record's other fields changed, never Path: the caller fills them
+    // again when it reads the file.
     virtual bool match(std::string_view name, const FileStamp& stamp, ScanRecord& record) const = 0;
 };
 

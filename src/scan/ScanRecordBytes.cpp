@@ -1,5 +1,7 @@
 #include "scan/ScanRecordBytes.h"
 
+#include "scan/LittleEndian.h"
+
 #include <array>
 #include <cstddef>
 #include <type_traits>
@@ -49,15 +51,11 @@ public:
 
     template <class Integer>
     requires(std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>) void operator()(Integer& value) {
-        std::make_unsigned_t<Integer> bits = 0;
         if (!take(sizeof(Integer))) {
             return;
         }
-        for (std::size_t i = sizeof(Integer); i-- > 0;) {
-            bits = static_cast<decltype(bits)>(bits << 8 | static_cast<unsigned char>(m_in[m_at + i]));
-        }
+        value = static_cast<Integer>(littleEndianAt<std::make_unsigned_t<Integer>>(m_in.data() + m_at));
         m_at += sizeof(Integer);
-        value = static_cast<Integer>(bits);
     }
     void operator()(bool& flag) {
         std::uint8_t byte = 0;
