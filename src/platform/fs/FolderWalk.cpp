@@ -31,21 +31,6 @@ struct FolderEntries {
 
 using FolderId = std::pair<dev_t, ino_t>;
 
-// True when name ends with the lower-case extension, in any case.
-bool endsWithFolded(std::string_view name, std::string_view extension) {
-    if (name.size() < extension.size()) {
-        return false;
-    }
-    const auto tail = name.substr(name.size() - extension.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        const char c = tail[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c) != extension[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Links and unknown types are resolved with stat: a link to a folder counts as a folder, a
 // dangling link as a file.
 void sortEntry(const std::string& folder, const dirent& entry, MidiNames names, FolderEntries& entries) {
@@ -61,6 +46,15 @@ void sortEntry(const std::string& folder, const dirent& entry, MidiNames names, 
         entries.files.push_back(
             {std::string(name), nameOrderKey(name), nameOrderRestKey(name), entry.d_type == DT_REG});
     }
+}
+
+// Up to four bytes, ASCII letters folded to lower case, as one number.
+constexpr std::uint32_t foldedWord(std::string_view bytes) {
+    std::uint32_t word = 0;
+    for (const char c : bytes) {
+        word = word << 8 | static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    }
+    return word;
 }
 
 std::string withOneTrailingSeparator(std::string folder) {
@@ -203,18 +197,22 @@ private:
 
 } // namespace
 
-// Every name of a folder is asked about: where the dot stands rules out most names at once.
+// Every name of a folder is asked about: where the dot stands rules out most names at once, and
+// the extension is folded once and compared as one number.
 bool hasMidiExtension(std::string_view name, MidiNames names) {
     const auto size = name.size();
     if (size >= 4 && name[size - 4] == '.') {
-        return endsWithFolded(name, ".mid") || endsWithFolded(name, ".rmi") ||
-               (names == MidiNames::All && endsWithFolded(name, ".kar"));
+        const auto extension = foldedWord(name.substr(size - 3));
+        return extension == foldedWord("mid") || extension == foldedWord("rmi") ||
+               (names == MidiNames::All && extension == foldedWord("kar"));
     }
-    return names == MidiNames::All && size >= 5 && name[size - 5] == '.' && endsWithFolded(name, ".midi");
+    return names == MidiNames::All && size >= 5 && name[size - 5] == '.' &&
+           foldedWord(name.substr(size - 4)) == foldedWord("midi");
 }
 
 bool hasKaraokeExtension(std::string_view name) {
-    return endsWithFolded(name, ".kar");
+    const auto size = name.size();
+    return size >= 4 && name[size - 4] == '.' && foldedWord(name.substr(size - 3)) == foldedWord("kar");
 }
 
 void walkMidiFolder(const std::string& folder, const FolderWalkHooks& hooks) {
