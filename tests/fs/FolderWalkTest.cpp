@@ -65,6 +65,40 @@ TEST(FolderWalk, ListsMidiEntriesInNameOrderFilesFirstAndEntersEachFolderOnce) {
     EXPECT_THAT(recorder.errors, IsEmpty());
 }
 
+// Names of one folder that share their first eight or sixteen bytes, differ in case only, or are
+// too long to be kept inside a string object, in two folders one after the other (the second
+// listed into the room the first left).
+TEST(FolderWalk, ListsLongNamesWithSharedPrefixesInNameOrder) {
+    testing::TempTree tree;
+    const std::vector<std::string> ordered = {
+        "Artist - Song 10.mid",
+        "Artist - Song 2.mid",
+        "artist - song 2.mid",
+        "Artist - Song.mid",
+        "Artist - Songbook part 1.mid",
+        "Artist - Songbook Part 2.mid",
+        "Track_101.mid",
+        "track_101.MID",
+        "Track_1010.mid",
+        "Track_104.mid",
+        "Track_10_.mid",
+        "Track_1A.mid",
+    };
+    for (auto name = ordered.rbegin(); name != ordered.rend(); ++name) {
+        tree.write("a/" + *name, "x");
+        tree.write("b/" + *name, "x");
+    }
+    Recorder recorder;
+    walkMidiFolder(tree.root(), recorder.hooks());
+    std::vector<std::string> expected;
+    for (const char* folder : {"a/", "b/"}) {
+        for (const auto& name : ordered) {
+            expected.push_back(folder + name);
+        }
+    }
+    EXPECT_EQ(relativeTo(tree.root(), recorder.files), expected);
+}
+
 TEST(FolderWalk, ReportsAFolderThatCannotBeRead) {
     testing::TempTree tree;
     Recorder recorder;

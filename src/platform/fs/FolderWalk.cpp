@@ -18,22 +18,35 @@ namespace merovin {
 namespace {
 
 struct FileEntry {
-    std::string name;
     std::uint64_t orderKey = 0;     // nameOrderKey(name)
     std::uint64_t restOrderKey = 0; // nameOrderRestKey(name)
+    std::size_t nameAt = 0;         // where the name starts in FolderFiles::names
+    std::size_t nameSize = 0;
     bool listedRegular = false;
 };
 
-struct FolderEntries {
-    std::vector<FileEntry> files;
-    std::vector<std::string> folders;
+// The MIDI files of the folder being walked, refilled for folder after folder: their names share one
+// string, so a listing allocates nothing once a folder as large has been seen, and sorting moves
+// small entries, not strings.
+struct FolderFiles {
+    std::vector<FileEntry> entries;
+    std::string names;
+
+    std::string_view nameOf(const FileEntry& entry) const {
+        return std::string_view(names).substr(entry.nameAt, entry.nameSize);
+    }
+    void clear() {
+        entries.clear();
+        names.clear();
+    }
 };
 
 using FolderId = std::pair<dev_t, ino_t>;
 
 // Links and unknown types are resolved with stat: a link to a folder counts as a folder, a
 // dangling link as a file.
-void sortEntry(const std::string& folder, const dirent& entry, MidiNames names, FolderEntries& entries) {
+void sortEntry(const std::string& folder, const dirent& entry, MidiNames names, FolderFiles& files,
+               std::vector<std::string>& folders) {
     const std::string_view name = entry.d_name;
     if (name == "." || name == "..") {
         return;
@@ -41,10 +54,11 @@ void sortEntry(const std::string& folder, const dirent& entry, MidiNames names, 
     const bool needsStat = entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN;
     const bool folderEntry = entry.d_type == DT_DIR || (needsStat && FolderExists(folder + entry.d_name));
     if (folderEntry) {
-        entries.folders.emplace_back(name);
+        folders.emplace_back(name);
     } else if (hasMidiExtension(name, names)) {
-        entries.files.push_back(
-            {std::string(name), nameOrderKey(name), nameOrderRestKey(name), entry.d_type == DT_REG});
+        files.entries.push_back(
+            {nameOrderKey(name), nameOrderRestKey(name), files.names.size(), name.size(), entry.d_type == DT_REG});
+        files.names += name;
     }
 }
 
@@ -73,8 +87,8 @@ public:
 
     // Returns false when keepGoing ended the walk.
     bool walk(const std::string& folder) {
-        FolderEntries entries;
-        if (!readFolder(folder, entries)) {
+        std::vector<std::string> folders;
+        if (!readFolder(folder, folders)) {
             m_dir.reset();
             return true;
         }
@@ -82,17 +96,17 @@ public:
             m_hooks.enterFolder(folder);
         }
         if (m_hooks.folderAhead) {
-            announceNext(folder, entries.folders);
+            announceNext(folder, folders);
         }
-        if (!walkFiles(folder, entries.files)) {
+        if (!walkFiles(folder)) {
             return false;
         }
         if (!m_hooks.descend()) {
             return true;
         }
-        m_pending.push_back({&folder, &entries.folders, 0});
+        m_pending.push_back({&folder, &folders, 0});
         bool going = true;
-        for (const auto& name : entries.folders) {
+        for (const auto& name : folders) {
             ++m_pending.back().next;
             if (!m_hooks.keepGoing() || !walk(folder + name + '/')) {
                 going = false;
@@ -128,20 +142,20 @@ private:
 
     // The folder stays open while its files are handed out (folderOpen), and is closed before its
     // sub-folders are walked, so a deep tree holds one folder open at a time.
-    bool walkFiles(const std::string& folder, const std::vector<FileEntry>& files) {
+    bool walkFiles(const std::string& folder) {
         if (m_hooks.folderOpen) {
             m_hooks.folderOpen(::dirfd(m_dir.get()));
         }
         // One path string for all the folder's files: its room is reused, not allocated per file.
         std::string path = folder;
         bool going = true;
-        for (const auto& file : files) {
+        for (const auto& file : m_files.entries) {
             if (!m_hooks.keepGoing()) {
                 going = false;
                 break;
             }
             path.resize(folder.size());
-            path += file.name;
+            path += m_files.nameOf(file);
             m_hooks.onFile(path, file.listedRegular);
         }
         if (m_hooks.folderOpen) {
@@ -152,8 +166,9 @@ private:
     }
 
     // False when the folder cannot be read (reported) or was already entered (skipped quietly).
-    // On success the folder is left open in m_dir.
-    bool readFolder(const std::string& folder, FolderEntries& entries) {
+    // On success the folder is left open in m_dir and its files are in m_files.
+    bool readFolder(const std::string& folder, std::vector<std::string>& folders) {
+        m_files.clear();
         m_dir.reset(::opendir(folder.c_str()));
         if (!m_dir) {
             m_hooks.onError(folder, errno);
@@ -173,25 +188,27 @@ private:
             if (entry == nullptr) {
                 break;
             }
-            sortEntry(folder, *entry, m_hooks.names, entries);
+            sortEntry(folder, *entry, m_hooks.names, m_files, folders);
         }
         if (errno != 0) {
             m_hooks.onError(folder, errno);
             return false;
         }
-        std::sort(entries.files.begin(), entries.files.end(), [](const FileEntry& a, const FileEntry& b) {
+        std::sort(m_files.entries.begin(), m_files.entries.end(), [this](const FileEntry& a, const FileEntry& b) {
             if (a.orderKey != b.orderKey) {
                 return a.orderKey < b.orderKey;
             }
-            return a.restOrderKey != b.restOrderKey ? a.restOrderKey < b.restOrderKey : nameOrderLess(a.name, b.name);
+            return a.restOrderKey != b.restOrderKey ? a.restOrderKey < b.restOrderKey
+                                                    : nameOrderLess(m_files.nameOf(a), m_files.nameOf(b));
         });
-        std::sort(entries.folders.begin(), entries.folders.end(), nameOrderLess);
+        std::sort(folders.begin(), folders.end(), nameOrderLess);
         return true;
     }
 
     const FolderWalkHooks& m_hooks;
     std::set<FolderId> m_entered;
     std::vector<Pending> m_pending;
+    FolderFiles m_files; // of the folder last read
     std::unique_ptr<DIR, int (*)(DIR*)> m_dir{nullptr, ::closedir};
 };
 
