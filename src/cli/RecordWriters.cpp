@@ -8,6 +8,7 @@
 #include "text/TextCodec.h"
 #include "text/TitleText.h"
 
+#include <array>
 #include <vector>
 
 namespace merovin {
@@ -52,7 +53,12 @@ void appendDisplayField(std::string& out, std::string_view bytes) {
 class JsonlWriter : public RecordWriter {
 public:
     JsonlWriter(OutputBuffer& out, std::vector<std::string> codeNames)
-        : RecordWriter(out), m_codeNames(std::move(codeNames)) {}
+        : RecordWriter(out), m_codeNames(std::move(codeNames)) {
+        for (std::size_t i = 0; i < SystemCodeCount; ++i) {
+            const std::string field = (i == 0 ? "{\"" : ",\"") + std::string(SystemCodeKeys[i]) + "\":";
+            m_foundFields[i] = {field + "false", field + "true"};
+        }
+    }
 
     void write(const ScanRecord& r) override {
         std::string& out = m_out.text();
@@ -68,11 +74,9 @@ public:
         appendJsonString(out, r.Attributes);
         out += ",\"CodeCount\":";
         appendNumber(out, r.CodeCount);
-        out += ",\"Found\":{";
+        out += ",\"Found\":";
         for (std::size_t i = 0; i < SystemCodeCount; ++i) {
-            out += i == 0 ? "\"" : ",\"";
-            out += SystemCodeKeys[i];
-            out += r.Found[i] ? "\":true" : "\":false";
+            out += m_foundFields[i][r.Found[i] ? 1 : 0];
         }
         out += '}';
         writeCustom(out, r);
@@ -96,6 +100,8 @@ private:
     }
 
     std::vector<std::string> m_codeNames;
+    // Each system code's "Found" member, false and true, with the brace or comma before it.
+    std::array<std::array<std::string, 2>, SystemCodeCount> m_foundFields;
 };
 
 // The list's cells written straight into the output, the same texts listCells gives.
