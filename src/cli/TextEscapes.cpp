@@ -2,6 +2,7 @@
 
 #include "text/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -68,20 +69,22 @@ bool anyByteToLookAt(std::uint64_t bytes) {
 }
 
 // prefix (\u00 or \udc) and the byte in two lower-case hex digits.
-void appendHexEscape(std::string& out, std::string_view prefix, unsigned char byte) {
+char* putHexEscape(char* out, std::string_view prefix, unsigned char byte) {
     constexpr std::string_view Digits = "0123456789abcdef";
-    out += prefix;
-    out += Digits[byte >> 4];
-    out += Digits[byte & 0x0F];
+    out = std::copy(prefix.begin(), prefix.end(), out);
+    *out++ = Digits[byte >> 4];
+    *out++ = Digits[byte & 0x0F];
+    return out;
 }
 
 } // namespace
 
-void appendJsonString(std::string& out, std::string_view bytes) {
-    out += '"';
+char* writeJsonString(char* out, std::string_view bytes) {
+    *out++ = '"';
     // Runs of bytes that stand as they are (plain ASCII and whole UTF-8 sequences, the most of any
     // path or title) go in one piece.
     std::size_t runStart = 0;
+    const auto putRun = [&](std::size_t end) { out = std::copy(bytes.data() + runStart, bytes.data() + end, out); };
     for (std::size_t i = 0; i < bytes.size();) {
         if (i + 8 <= bytes.size() && !anyByteToLookAt(eightBytesAt(bytes, i))) {
             i += 8;
@@ -93,19 +96,26 @@ void appendJsonString(std::string& out, std::string_view bytes) {
             i += length;
             continue;
         }
-        out.append(bytes.data() + runStart, i - runStart);
+        putRun(i);
         if (byte >= 0x80) {
-            appendHexEscape(out, "\\udc", byte);
+            out = putHexEscape(out, "\\udc", byte);
         } else if (JsonEscapes[byte] == 'u') {
-            appendHexEscape(out, "\\u00", byte);
+            out = putHexEscape(out, "\\u00", byte);
         } else {
-            out += '\\';
-            out += JsonEscapes[byte];
+            *out++ = '\\';
+            *out++ = JsonEscapes[byte];
         }
         runStart = ++i;
     }
-    out.append(bytes.data() + runStart, bytes.size() - runStart);
-    out += '"';
+    putRun(bytes.size());
+    *out++ = '"';
+    return out;
+}
+
+void appendJsonString(std::string& out, std::string_view bytes) {
+    const std::size_t used = out.size();
+    out.resize(used + jsonStringRoom(bytes.size()));
+    out.resize(static_cast<std::size_t>(writeJsonString(out.data() + used, bytes) - out.data()));
 }
 
 std::string jsonString(std::string_view bytes) {
