@@ -71,7 +71,7 @@ public:
         const std::size_t room = FixedRoom + m_membersRoom + jsonStringRoom(r.Path.size()) +
                                  jsonStringRoom(title.size()) + jsonStringRoom(r.Attributes.size());
         char* at = m_out.room(room);
-        const char* const roomEnd = at + room;
+        [[maybe_unused]] const char* const roomEnd = at + room;
         at = put(at, "{\"Path\":");
         at = writeJsonString(at, r.Path);
         at = put(at, ",\"Title\":");
