@@ -41,8 +41,12 @@ std::int64_t SqliteStatement::intAt(int column) const {
 }
 
 std::string_view SqliteStatement::bytesAt(int column) const {
-    const void* bytes = sqlite3_column_blob(m_statement.get(), column);
-    const int size = sqlite3_column_bytes(m_statement.get(), column);
+    // Read through the row's own value, without the checks every column call repeats (a folder's
+    // look-up reads three columns of each of its rows). Such a value is safe where one thread at a
+    // time uses the connection, as every user of this one does.
+    sqlite3_value* value = sqlite3_column_value(m_statement.get(), column);
+    const void* bytes = sqlite3_value_blob(value);
+    const int size = sqlite3_value_bytes(value);
     return bytes == nullptr ? std::string_view() : std::string_view(static_cast<const char*>(bytes), size);
 }
 
