@@ -58,10 +58,9 @@ public:
         m_at += sizeof(Integer);
     }
     void operator()(bool& flag) {
-        std::uint8_t byte = 0;
-        (*this)(byte);
-        ok = ok && byte <= 1;
-        flag = byte == 1;
+        if (take(1)) {
+            flag = nextFlag();
+        }
     }
     void operator()(std::string& text) {
         std::uint32_t size = 0;
@@ -72,9 +71,13 @@ public:
         text.assign(m_in.substr(m_at, size));
         m_at += size;
     }
+    // Flags are checked for their room once, not one by one.
     template <std::size_t N> void operator()(std::array<bool, N>& flags) {
+        if (!take(N)) {
+            return;
+        }
         for (bool& flag : flags) {
-            (*this)(flag);
+            flag = nextFlag();
         }
     }
     void operator()(std::vector<bool>& flags) {
@@ -85,9 +88,7 @@ public:
         }
         flags.assign(size, false);
         for (std::size_t i = 0; i < size; ++i) {
-            bool flag = false;
-            (*this)(flag);
-            flags[i] = flag;
+            flags[i] = nextFlag();
         }
     }
 
@@ -95,6 +96,12 @@ public:
     bool ok = true;
 
 private:
+    // The flag at the next byte, which take has found room for.
+    bool nextFlag() {
+        const auto byte = static_cast<unsigned char>(m_in[m_at++]);
+        ok = ok && byte <= 1;
+        return byte == 1;
+    }
     // False (and ok false) when fewer than count bytes are left.
     bool take(std::size_t count) {
         ok = ok && m_in.size() - m_at >= count;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace merovin {
 namespace {
@@ -61,11 +63,18 @@ TEST(ScanRecordBytes, EveryFieldChangesTheBytes) {
 
 TEST(ScanRecordBytes, RefusesBytesThatHoldNoWholeRecord) {
     const std::string good = encodeScanRecord(fullRecord());
-    std::string badFlag = good;
-    badFlag[badFlag.size() - 1] = '\2'; // the not-MIDI flag: neither 0 nor 1
+    // Flags that are neither 0 nor 1, counted from the end: the not-MIDI flag, the last custom
+    // code's flag (three of them before it), the last built-in code's flag (four size bytes after it).
+    std::vector<std::string> badFlags;
+    for (const std::size_t fromEnd : {1, 2, 9}) {
+        std::string bytes = good;
+        bytes[bytes.size() - fromEnd] = fromEnd == 2 ? '\x80' : '\2';
+        badFlags.push_back(bytes);
+    }
     std::string hugeTitle = good;
     hugeTitle.replace(0, 4, "\xFF\xFF\xFF\x7F");
-    for (const auto& bytes : {good.substr(0, good.size() - 1), good + '\0', std::string(), badFlag, hugeTitle}) {
+    for (const auto& bytes : {good.substr(0, good.size() - 1), good + '\0', std::string(), badFlags[0], badFlags[1],
+                              badFlags[2], hugeTitle}) {
         ScanRecord record;
         EXPECT_FALSE(decodeScanRecord(bytes, record)) << ::testing::PrintToString(bytes);
     }
