@@ -24,6 +24,15 @@ TEST(NameOrder, FoldsAsciiCaseAndBreaksTiesByRawBytes) {
     }
 }
 
+TEST(NameOrder, KeysFoldAsciiCapitalsOnly) {
+    EXPECT_EQ(nameOrderKey("AZaz@[`{"), nameOrderKey("azaz@[`{"));
+    EXPECT_EQ(nameOrderRestKey("12345678MIDI.MID"), nameOrderRestKey("12345678midi.mid"));
+    for (const char* other : {"@", "[", "`", "{", "\xC1", "\xDA", "\xE1", "\x81"}) {
+        EXPECT_NE(nameOrderKey(other), nameOrderKey("a")) << ::testing::PrintToString(other);
+    }
+    EXPECT_LT(nameOrderKey("\xC1"), nameOrderKey("\xE1")); // bytes above 0x7F are not letters here
+}
+
 // The keys sort a folder's files cheaply only if they never contradict the order: names that share
 // long prefixes, differ in case only, end inside either key's bytes or run past them, and bytes
 // above 0x7F are all drawn.

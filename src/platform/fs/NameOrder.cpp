@@ -38,14 +38,20 @@ bool nameOrderLess(std::string_view a, std::string_view b) {
 // The first eight folded bytes, the first the highest, and zero past the name's end: names hold no
 // zero byte, so a name that ends where another goes on comes first, as nameOrderLess has it.
 std::uint64_t nameOrderKey(std::string_view name) {
-    // Copied out whole first: the loop then folds eight bytes without asking where the name ends.
     std::array<unsigned char, sizeof(std::uint64_t)> bytes{};
     std::copy_n(name.begin(), std::min(name.size(), bytes.size()), bytes.begin());
     std::uint64_t key = 0;
     for (const unsigned char byte : bytes) {
-        key = key << 8 | foldAscii(byte);
+        key = key << 8 | byte;
     }
-    return key;
+    // All eight folded at once: a byte is a capital when its low seven bits reach 'A' but not past
+    // 'Z' and its high bit is clear; adding to the low seven bits never carries into the next byte.
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    const std::uint64_t low = key & (0x7F * Ones);
+    const std::uint64_t fromA = low + (0x80 - 'A') * Ones;
+    const std::uint64_t pastZ = low + (0x7F - 'Z') * Ones;
+    const std::uint64_t capitals = fromA & ~pastZ & ~key & (0x80 * Ones);
+    return key | capitals >> 2; // 0x80 >> 2 is the bit between a capital and its small letter
 }
 
 std::uint64_t nameOrderRestKey(std::string_view name) {
