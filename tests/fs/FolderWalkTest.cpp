@@ -254,10 +254,29 @@ TEST(FolderWalk, MidiExtensionIgnoresCase) {
         const char* name;
         bool all;
         bool midRmi;
-    } cases[] = {{"a.mid", true, true},     {"A.MID", true, true},   {"x.Rmi", true, true},    {".mid", true, true},
-                 {"a.midi", true, false},   {"B.MiDi", true, false}, {"a.kar", true, false},   {"S.KAR", true, false},
-                 {".kar", true, false},     {"mid", false, false},   {"a.mid ", false, false}, {"amid", false, false},
-                 {"a.midis", false, false}, {"akar", false, false},  {"a.ka", false, false}};
+    } cases[] = {{"a.mid", true, true},
+                 {"A.MID", true, true},
+                 {"x.Rmi", true, true},
+                 {".mid", true, true},
+                 {"a.midi", true, false},
+                 {"B.MiDi", true, false},
+                 {"a.kar", true, false},
+                 {"S.KAR", true, false},
+                 {".kar", true, false},
+                 {"mid", false, false},
+                 {"a.mid ", false, false},
+                 {"amid", false, false},
+                 {"a.midis", false, false},
+                 {"akar", false, false},
+                 {"a.ka", false, false},
+                 // Bytes one bit away from the extension's: a control byte below the dot, bytes
+                 // that differ from a letter by the case bit but are no capital.
+                 {"a\x0Emid", false, false},
+                 {"a.mi\x04", false, false},
+                 {"a.\x0Dmi", false, false},
+                 {"a.\x0Bar", false, false},
+                 {"a\x0Emidi", false, false},
+                 {"a.\x0Didi", false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(hasMidiExtension(c.name), c.all) << c.name;
         EXPECT_EQ(hasMidiExtension(c.name, MidiNames::MidRmi), c.midRmi) << c.name;

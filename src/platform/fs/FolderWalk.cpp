@@ -4,7 +4,10 @@
 #include "platform/fs/NameOrder.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <memory>
 #include <set>
@@ -62,13 +65,18 @@ void sortEntry(const std::string& folder, const dirent& entry, MidiNames names, 
     }
 }
 
-// Up to four bytes, ASCII letters folded to lower case, as one number.
-constexpr std::uint32_t foldedWord(std::string_view bytes) {
-    std::uint32_t word = 0;
-    for (const char c : bytes) {
-        word = word << 8 | static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-    }
-    return word;
+// Four bytes as one number, in the order they lie in memory.
+constexpr std::uint32_t word(const char (&text)[5]) {
+    return std::bit_cast<std::uint32_t>(std::array<char, 4>{text[0], text[1], text[2], text[3]});
+}
+
+// The last four bytes of name (at least four long), with the bit that tells a small ASCII letter
+// from its capital set in each byte but the first. Compared with a small-letter word, only the
+// letter itself and its capital give the same byte, so the comparison ignores case exactly.
+std::uint32_t lastFourSmall(std::string_view name) {
+    std::uint32_t last = 0;
+    std::memcpy(&last, name.data() + name.size() - 4, 4);
+    return last | word("\0   ");
 }
 
 std::string withOneTrailingSeparator(std::string folder) {
@@ -214,22 +222,22 @@ private:
 
 } // namespace
 
-// Every name of a folder is asked about: where the dot stands rules out most names at once, and
-// the extension is folded once and compared as one number.
+// Every name of a folder is asked about: its last bytes are compared as one number with each
+// extension.
 bool hasMidiExtension(std::string_view name, MidiNames names) {
-    const auto size = name.size();
-    if (size >= 4 && name[size - 4] == '.') {
-        const auto extension = foldedWord(name.substr(size - 3));
-        return extension == foldedWord("mid") || extension == foldedWord("rmi") ||
-               (names == MidiNames::All && extension == foldedWord("kar"));
+    if (name.size() < 4) {
+        return false;
     }
-    return names == MidiNames::All && size >= 5 && name[size - 5] == '.' &&
-           foldedWord(name.substr(size - 4)) == foldedWord("midi");
+    const auto last = lastFourSmall(name);
+    if (last == word(".mid") || last == word(".rmi")) {
+        return true;
+    }
+    return names == MidiNames::All && (last == word(".kar") || (name.size() >= 5 && name[name.size() - 5] == '.' &&
+                                                                (last | word(" \0\0\0")) == word("midi")));
 }
 
 bool hasKaraokeExtension(std::string_view name) {
-    const auto size = name.size();
-    return size >= 4 && name[size - 4] == '.' && foldedWord(name.substr(size - 3)) == foldedWord("kar");
+    return name.size() >= 4 && lastFourSmall(name) == word(".kar");
 }
 
 void walkMidiFolder(const std::string& folder, const FolderWalkHooks& hooks) {
