@@ -53,12 +53,12 @@ int readAndClassify(const RegularFile& file, ScanRecord& record, std::span<const
 // the open file itself tells all its attributes, so no look-up by path comes first. False, with
 // nothing learnt, whenever that does not hold; the caller then looks the path up as usual.
 bool openListedRegular(const std::string& path, int folderFd, RegularFile& file, FileAttributes& attributes) {
-    if (isHiddenName(path)) {
-        return false;
+    const auto nameStart = nameStartOf(path);
+    if (nameStart < path.size() && path[nameStart] == '.') {
+        return false; // hidden
     }
-    const auto opened = folderFd < 0
-                            ? file.open(path, RegularFile::Links::Refuse)
-                            : file.openAt(folderFd, path.c_str() + path.rfind('/') + 1, RegularFile::Links::Refuse);
+    const auto opened = folderFd < 0 ? file.open(path, RegularFile::Links::Refuse)
+                                     : file.openAt(folderFd, path.c_str() + nameStart, RegularFile::Links::Refuse);
     if (opened != 0) {
         return false;
     }

@@ -1,12 +1,18 @@
 #include "platform/fs/FileAttributes.h"
 
+#include <cstring>
 #include <sys/stat.h>
 
 namespace merovin {
 
-bool isHiddenName(const std::string& path) {
-    const auto slash = path.rfind('/');
-    const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
+std::size_t nameStartOf(std::string_view path) {
+    // memrchr looks at many bytes a step, where a loop would take them one by one.
+    const void* slash = path.empty() ? nullptr : ::memrchr(path.data(), '/', path.size());
+    return slash == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(slash) - path.data()) + 1;
+}
+
+bool isHiddenName(std::string_view path) {
+    const auto nameStart = nameStartOf(path);
     return nameStart < path.size() && path[nameStart] == '.';
 }
 

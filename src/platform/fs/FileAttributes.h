@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace merovin {
 
@@ -25,6 +27,8 @@ struct FileFacts {
 FileFacts inspectFile(const std::string& path);
 
 // The hidden attribute: the path's last name starts with ".".
-bool isHiddenName(const std::string& path);
+bool isHiddenName(std::string_view path);
+// Where the path's last name starts: just after its last "/", else 0.
+std::size_t nameStartOf(std::string_view path);
 
 } // namespace merovin
