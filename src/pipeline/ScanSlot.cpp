@@ -8,6 +8,16 @@ namespace merovin {
 
 namespace {
 
+// Keeps what a slot is to share (nothing for nullptr), copying it only when it changed: a slot
+// filled again with a file of the same folder costs no change of count.
+template <class T> void keepFor(std::shared_ptr<const T>& kept, const std::shared_ptr<const T>* wanted) {
+    if (wanted == nullptr) {
+        kept.reset();
+    } else if (kept != *wanted) {
+        kept = *wanted;
+    }
+}
+
 // With a store, the file's stamp is looked up by path first: a file whose stored record matches
 // is never opened, which is most of the cost of a scan that reads nothing. folderFd is the file's
 // folder open, or -1.
@@ -47,12 +57,17 @@ void prepareFile(ScanSlot& slot, const SlotFolder& folder, bool listedRegular, b
     slot.scanned = scan;
     slot.listedRegular = listedRegular;
     slot.nameAt = folder.path.size();
+    slot.mustMatch = false;
     slot.mustOpen = false;
     slot.mustRead = false;
     slot.fromStore = false;
     slot.read = false;
     slot.stamp = {};
-    slot.stored.reset();
+    if (!scan || openBy != OpenBy::Scanner) {
+        slot.folder.reset();
+        slot.stored.reset();
+        slot.folderFd = -1;
+    }
     if (!scan) {
         scanMidiFileReportingError(slot.path, slot.record, false, {}, false);
         slot.record.CustomFound.assign(rules.customCodes.size(), false);
@@ -66,10 +81,10 @@ void prepareFile(ScanSlot& slot, const SlotFolder& folder, bool listedRegular, b
     const bool toMatch =
         folder.stored != nullptr && hasMidiExtension(name, rules.names) && !name.empty() && name.front() != '.';
     if (openBy == OpenBy::Scanner) {
-        slot.folder = folder.fd < 0 ? nullptr : folder.shared;
-        if (toMatch) {
-            slot.stored = folder.stored;
-        }
+        keepFor(slot.folder, folder.fd < 0 ? nullptr : &folder.shared);
+        keepFor(slot.stored, toMatch ? &folder.stored : nullptr);
+        slot.folderFd = slot.folder ? slot.folder->fd() : -1;
+        slot.mustMatch = toMatch;
         slot.mustOpen = true;
         slot.mustRead = true;
         return;
@@ -84,11 +99,9 @@ void prepareFile(ScanSlot& slot, const SlotFolder& folder, bool listedRegular, b
 }
 
 void readFile(ScanSlot& slot, const SlotRules& rules, std::atomic<bool>* diskWaits) {
-    if (slot.stored) {
-        const bool matched = matchedUnopened(slot, *slot.stored, slot.folder ? slot.folder->fd() : -1);
-        slot.stored.reset();
-        if (matched) {
-            slot.folder.reset();
+    if (slot.mustMatch) {
+        slot.mustMatch = false;
+        if (matchedUnopened(slot, *slot.stored, slot.folderFd)) {
             slot.mustOpen = false;
             slot.mustRead = false;
             return;
@@ -96,8 +109,7 @@ void readFile(ScanSlot& slot, const SlotRules& rules, std::atomic<bool>* diskWai
     }
     if (slot.mustOpen) {
         slot.mustOpen = false;
-        const bool toRead = openFile(slot, slot.folder ? slot.folder->fd() : -1, rules);
-        slot.folder.reset();
+        const bool toRead = openFile(slot, slot.folderFd, rules);
         if (!toRead) {
             slot.mustRead = false;
             return;
@@ -117,6 +129,9 @@ void readFile(ScanSlot& slot, const SlotRules& rules, std::atomic<bool>* diskWai
 void prepareFolderStep(ScanSlot& slot, ScanEvent::Kind kind, const std::string& folder, int error, bool descended) {
     slot.kind = kind;
     slot.path.assign(folder);
+    slot.folder.reset();
+    slot.stored.reset();
+    slot.folderFd = -1;
     slot.error = error;
     slot.descended = descended;
     slot.mustRead = false;

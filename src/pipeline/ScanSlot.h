@@ -22,15 +22,20 @@ struct ScanSlot {
     ScanRecord record;
     RegularFile file;
     FileStamp stamp;
-    std::shared_ptr<const SharedFolder> folder; // the walked file's folder while a scanner is to open the file
-    std::shared_ptr<const StoredFolder> stored; // the store's records of its folder while a scanner is to match it
-    std::size_t nameAt = 0;                     // where the file's name starts in path
+    // The walked file's folder while a scanner is to open the file, and the store's records of it
+    // while a scanner is to match it. Only the walker changes them, when it fills the slot again:
+    // their counts of users then change on one thread, not back and forth between processors.
+    std::shared_ptr<const SharedFolder> folder;
+    std::shared_ptr<const StoredFolder> stored;
+    int folderFd = -1;      // folder's descriptor, or -1 (kept here so that scanners never touch folder)
+    std::size_t nameAt = 0; // where the file's name starts in path
     int error = 0;
     bool found = false;
     bool named = false;
     bool scanned = false;
     bool descended = false;
     bool listedRegular = false; // what the folder listing said of the file (see FolderWalkHooks::onFile)
+    bool mustMatch = false;     // the scanner asks stored first
     bool mustOpen = false;      // the scanner opens the file before it reads it
     bool mustRead = false;      // a scanner has work left: the bytes to read (after opening, with mustOpen)
     bool fromStore = false;     // the record came from the store's match
