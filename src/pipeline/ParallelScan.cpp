@@ -2,8 +2,13 @@
 
 #include "pipeline/ReorderWindow.h"
 #include "platform/fs/FolderWalk.h"
+#include "platform/fs/SharedFolder.h"
 
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <thread>
+#include <utility>
 
 namespace merovin {
 
@@ -28,6 +33,9 @@ public:
     virtual ~StepSink() = default;
     virtual ScanSlot* begin() = 0;
     virtual bool end() = 0;
+    // How many steps after a step its slot is given again at the earliest: by then that step is
+    // finished and consumed.
+    virtual std::size_t reuseDistance() const = 0;
     // From now on, no more than steps are filled ahead of the consumer.
     virtual void limitAhead(std::size_t /*steps*/) {}
 };
@@ -61,7 +69,7 @@ private:
         }
         hooks.folderOpen = [this](int folderFd) {
             m_folderFd = folderFd;
-            m_sharedFolder.reset();
+            retire(std::move(m_sharedFolder));
         };
         hooks.onFile = [this](const std::string& path, bool listedRegular) { file(path, listedRegular, false); };
         hooks.descend = [this] {
@@ -88,15 +96,14 @@ private:
         m_folder = folder;
         m_entered = true;
         if (m_settings.store != nullptr) {
-            m_stored.reset(); // its room may serve the next folder's records
+            retire(std::move(m_stored));
             m_stored = m_settings.store->lookupFolder(folder);
         }
     }
 
     void file(const std::string& path, bool listedRegular, bool named) {
-        ScanSlot* slot = m_sink.begin();
+        ScanSlot* slot = beginStep();
         if (slot == nullptr) {
-            m_stopped = true;
             return;
         }
         slot->path.assign(path);
@@ -109,7 +116,8 @@ private:
             m_sharedFolder = std::make_shared<const SharedFolder>(folderFd);
         }
         adjustWindow(openBy);
-        prepareFile(*slot, {m_folder, folderFd, m_sharedFolder, m_stored}, listedRegular,
+        const int sharedFd = folderFd >= 0 && m_sharedFolder ? m_sharedFolder->fd() : -1;
+        prepareFile(*slot, {m_folder, folderFd, sharedFd, m_stored.get()}, listedRegular,
                     m_scan.load(std::memory_order_relaxed), openBy, m_rules);
         m_stopped = !m_sink.end();
     }
@@ -133,13 +141,33 @@ private:
     }
 
     void folderStep(ScanEvent::Kind kind, const std::string& folder, int error, bool descended) {
-        ScanSlot* slot = m_sink.begin();
+        ScanSlot* slot = beginStep();
         if (slot == nullptr) {
-            m_stopped = true;
             return;
         }
         prepareFolderStep(*slot, kind, folder, error, descended);
         m_stopped = !m_sink.end();
+    }
+
+    // The slot for the next step, once the folders no step still in the window may use are let go.
+    ScanSlot* beginStep() {
+        ScanSlot* slot = m_sink.begin();
+        if (slot == nullptr) {
+            m_stopped = true;
+            return nullptr;
+        }
+        while (!m_retired.empty() && m_retired.front().second + m_sink.reuseDistance() <= m_steps) {
+            m_retired.pop_front();
+        }
+        ++m_steps;
+        return slot;
+    }
+
+    // Keeps what steps begun so far may use until their slots come round again.
+    void retire(std::shared_ptr<const void> used) {
+        if (used) {
+            m_retired.emplace_back(std::move(used), m_steps);
+        }
     }
 
     const ParallelScanSettings& m_settings;
@@ -152,6 +180,10 @@ private:
     int m_folderFd = -1;                                // m_folder open while the walk gives its files
     std::shared_ptr<const SharedFolder> m_sharedFolder; // the same, for scanners to open its files in
     std::shared_ptr<const StoredFolder> m_stored;       // the store's records of m_folder
+    // Folders left, with the count of steps begun when they were left: their slots' steps may still
+    // be under way. The walker, not the scanners, counts their users.
+    std::deque<std::pair<std::shared_ptr<const void>, std::uint64_t>> m_retired;
+    std::uint64_t m_steps = 0;
     std::size_t m_filesUnopened = 0;
     std::size_t m_ahead = StartAhead; // as far as the walker may fill ahead of the consumer
     bool m_entered = false;
@@ -173,6 +205,7 @@ public:
         : m_settings(settings), m_rules{settings.customCodes, settings.names}, m_consume(consume) {}
 
     ScanSlot* begin() override { return &m_slot; }
+    std::size_t reuseDistance() const override { return 1; }
     bool end() override {
         if (m_slot.mustRead) {
             readFile(m_slot, m_rules);
@@ -191,6 +224,7 @@ class WindowSink : public StepSink {
 public:
     explicit WindowSink(ReorderWindow& window) : m_window(window) {}
     ScanSlot* begin() override { return m_window.beginFill(); }
+    std::size_t reuseDistance() const override { return m_window.size(); }
     bool end() override {
         m_window.endFill();
         return true;
@@ -238,10 +272,12 @@ public:
         window.setWorkerLimit(scan.m_workerLimit.load());
         scan.m_applyLimit = [&window](unsigned limit) { window.setWorkerLimit(limit); };
         {
+            // Outlives the threads: the folders it keeps are used by scanners until they are done.
+            WindowSink sink(window);
+            Walker walker(settings, scan.m_descend, scan.m_scan, &diskWaits, sink);
             Threads threads(window);
             threads.start([&] {
-                WindowSink sink(window);
-                Walker(settings, scan.m_descend, scan.m_scan, &diskWaits, sink).walk(roots);
+                walker.walk(roots);
                 window.walkDone();
             });
             for (unsigned worker = 0; worker < settings.workers; ++worker) {

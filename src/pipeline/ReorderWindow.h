@@ -28,6 +28,9 @@ public:
 
     explicit ReorderWindow(std::size_t size);
 
+    // The slots in the ring: a slot is filled again this many steps after it was filled.
+    std::size_t size() const { return m_slots.size(); }
+
     // Walker: the next slot to fill, once one is free; nullptr when the scan was cancelled.
     ScanSlot* beginFill();
     // Walker: the slot from beginFill is filled; a scanner takes it when it has bytes to read.

@@ -8,16 +8,6 @@ namespace merovin {
 
 namespace {
 
-// Keeps what a slot is to share (nothing for nullptr), copying it only when it changed: a slot
-// filled again with a file of the same folder costs no change of count.
-template <class T> void keepFor(std::shared_ptr<const T>& kept, const std::shared_ptr<const T>* wanted) {
-    if (wanted == nullptr) {
-        kept.reset();
-    } else if (kept != *wanted) {
-        kept = *wanted;
-    }
-}
-
 // With a store, the file's stamp is looked up by path first: a file whose stored record matches
 // is never opened, which is most of the cost of a scan that reads nothing. folderFd is the file's
 // folder open, or -1.
@@ -63,11 +53,8 @@ void prepareFile(ScanSlot& slot, const SlotFolder& folder, bool listedRegular, b
     slot.fromStore = false;
     slot.read = false;
     slot.stamp = {};
-    if (!scan || openBy != OpenBy::Scanner) {
-        slot.folder.reset();
-        slot.stored.reset();
-        slot.folderFd = -1;
-    }
+    slot.folderFd = -1;
+    slot.stored = nullptr;
     if (!scan) {
         scanMidiFileReportingError(slot.path, slot.record, false, {}, false);
         slot.record.CustomFound.assign(rules.customCodes.size(), false);
@@ -81,9 +68,8 @@ void prepareFile(ScanSlot& slot, const SlotFolder& folder, bool listedRegular, b
     const bool toMatch =
         folder.stored != nullptr && hasMidiExtension(name, rules.names) && !name.empty() && name.front() != '.';
     if (openBy == OpenBy::Scanner) {
-        keepFor(slot.folder, folder.fd < 0 ? nullptr : &folder.shared);
-        keepFor(slot.stored, toMatch ? &folder.stored : nullptr);
-        slot.folderFd = slot.folder ? slot.folder->fd() : -1;
+        slot.folderFd = folder.sharedFd;
+        slot.stored = toMatch ? folder.stored : nullptr;
         slot.mustMatch = toMatch;
         slot.mustOpen = true;
         slot.mustRead = true;
@@ -129,9 +115,8 @@ void readFile(ScanSlot& slot, const SlotRules& rules, std::atomic<bool>* diskWai
 void prepareFolderStep(ScanSlot& slot, ScanEvent::Kind kind, const std::string& folder, int error, bool descended) {
     slot.kind = kind;
     slot.path.assign(folder);
-    slot.folder.reset();
-    slot.stored.reset();
     slot.folderFd = -1;
+    slot.stored = nullptr;
     slot.error = error;
     slot.descended = descended;
     slot.mustRead = false;

@@ -5,10 +5,8 @@
 #include "pipeline/ScanStore.h"
 #include "platform/fs/FolderWalk.h"
 #include "platform/fs/RegularFile.h"
-#include "platform/fs/SharedFolder.h"
 
 #include <atomic>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -22,12 +20,10 @@ struct ScanSlot {
     ScanRecord record;
     RegularFile file;
     FileStamp stamp;
-    // The walked file's folder while a scanner is to open the file, and the store's records of it
-    // while a scanner is to match it. Only the walker changes them, when it fills the slot again:
-    // their counts of users then change on one thread, not back and forth between processors.
-    std::shared_ptr<const SharedFolder> folder;
-    std::shared_ptr<const StoredFolder> stored;
-    int folderFd = -1;      // folder's descriptor, or -1 (kept here so that scanners never touch folder)
+    // The walked file's folder open, or -1, while a scanner is to open the file, and the store's
+    // records of it while a scanner is to match it: both kept alive by the walker (see SlotFolder).
+    int folderFd = -1;
+    const StoredFolder* stored = nullptr;
     std::size_t nameAt = 0; // where the file's name starts in path
     int error = 0;
     bool found = false;
@@ -48,14 +44,15 @@ struct SlotRules {
     MidiNames names = MidiNames::All;        // only files with such a name are read as MIDI
 };
 
-// The folder the walker prepares a file of.
+// The folder the walker prepares a file of. The walker keeps sharedFd and stored alive until the
+// slot's step is finished: scanners use them without counting their users, which would move a
+// count's cache line between processors twice per file.
 struct SlotFolder {
     std::string_view path; // up to and including its last "/"; empty for a bare name
     int fd = -1;           // path open (the file is then looked up and opened by name in it), or -1
-    // For OpenBy::Scanner, fd kept open until the scanner has opened the file; may be nullptr.
-    const std::shared_ptr<const SharedFolder>& shared;
+    int sharedFd = -1;     // for OpenBy::Scanner, path open for as long as scanners need it, or -1
     // The store's records of the folder; nullptr without a store or without records.
-    const std::shared_ptr<const StoredFolder>& stored;
+    const StoredFolder* stored = nullptr;
 };
 
 // Who opens a file the store did not match. Opening is most of a small file's cost, so on files

@@ -4,6 +4,7 @@
 #include "scan/MidiBytes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -24,9 +25,13 @@ class FakeStore : public ScanStore {
 public:
     class Folder : public StoredFolder {
     public:
-        Folder(FakeStore& store, std::string path) : m_store(store), m_path(std::move(path)) {}
+        Folder(FakeStore& store, std::string path) : m_store(store), m_path(std::move(path)) { ++m_store.alive; }
+        ~Folder() override { --m_store.alive; }
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
         bool match(std::string_view name, const FileStamp& stamp, ScanRecord& record) const override {
             std::lock_guard lock(m_store.m_mutex);
+            m_store.mostAlive = std::max(m_store.mostAlive, m_store.alive.load());
             const std::string path = m_path + std::string(name);
             m_store.matches.push_back(path);
             m_store.matchThreads.insert(std::this_thread::get_id());
@@ -73,6 +78,8 @@ public:
     std::thread::id walker; // the thread that looked folders up
     std::vector<std::string> stored;
     std::map<std::string, FileStamp> stamps;
+    std::atomic<int> alive = 0; // folders handed out and not yet let go
+    int mostAlive = 0;          // as a match saw it
 
 private:
     std::mutex m_mutex;
@@ -190,6 +197,30 @@ TEST_P(ScanStoreSeam, WithoutScanningTheStoreIsNeitherAskedNorFed) {
     EXPECT_THAT(store.stored, ::testing::IsEmpty());
     EXPECT_THAT(store.matches, ::testing::IsEmpty());
     EXPECT_THAT(store.lookups, ::testing::SizeIs(2));
+}
+
+// More steps than the scan keeps under way at once, in many folders: each folder the store handed
+// out stays usable while a scanner may still match its files (a use after it was let go is what the
+// address sanitizer reports), folders long done are let go during the scan, and none is held after it.
+TEST_P(ScanStoreSeam, FoldersAreHeldWhileTheirFilesAreMatchedAndLetGoOnceDone) {
+    testing::TempTree tree;
+    std::map<std::string, std::string> titles;
+    for (int folder = 0; folder < 60; ++folder) {
+        for (int file = 0; file < 20; ++file) {
+            const std::string name = "f" + std::to_string(file) + ".mid";
+            tree.write("d" + std::to_string(folder) + "/" + name, "x");
+            titles[name] = "stored " + name;
+        }
+    }
+    FakeStore store;
+    store.titles = titles;
+    auto settings = testing::withWorkers(GetParam());
+    settings.store = &store;
+    const auto steps = testing::scanSteps(settings, {{tree.root(), true}});
+    EXPECT_EQ(store.matches.size(), 1200u);
+    EXPECT_THAT(steps[1], HasSubstr("|stored f0.mid|"));
+    EXPECT_LT(store.mostAlive, 40);
+    EXPECT_EQ(store.alive, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, ScanStoreSeam, ::testing::Values(1u, 3u));
