@@ -88,7 +88,7 @@ std::string utf8FromUtf16BigEndian(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-std::optional<CompiledTranslation> CompiledTranslation::read(std::string bytes) {
+std::optional<CompiledTranslation> CompiledTranslation::read(std::vector<std::uint8_t> bytes) {
     if (bytes.size() < Magic.size() || std::memcmp(bytes.data(), Magic.data(), Magic.size()) != 0)
         return std::nullopt;
     CompiledTranslation translation(std::move(bytes));
@@ -118,7 +118,8 @@ std::optional<CompiledTranslation> CompiledTranslation::read(std::string bytes) 
             translation.m_numerusRules = block;
             break;
         case LanguageTag:
-            translation.m_language.assign(translation.m_bytes, at, length);
+            translation.m_language.assign(all.begin() + static_cast<std::ptrdiff_t>(at),
+                                          all.begin() + static_cast<std::ptrdiff_t>(at + length));
             break;
         default:
             // Other blocks (the names of other files it depends on) are not looked in.
@@ -132,7 +133,7 @@ std::optional<CompiledTranslation> CompiledTranslation::read(std::string bytes) 
 }
 
 std::span<const std::uint8_t> CompiledTranslation::bytesOf(Block block) const {
-    return std::span(reinterpret_cast<const std::uint8_t*>(m_bytes.data()) + block.offset, block.size);
+    return std::span(m_bytes).subspan(block.offset, block.size);
 }
 
 // The contexts block, when the file has one, is a hash table of every context that has messages.

@@ -16,7 +16,7 @@ namespace merovin::i18n {
 class CompiledTranslation {
 public:
     // The translation in bytes, or nothing when they are not a well-formed compiled translation.
-    static std::optional<CompiledTranslation> read(std::string bytes);
+    static std::optional<CompiledTranslation> read(std::vector<std::uint8_t> bytes);
 
     // The translation of source in context (UTF-8), in the form count takes when it is not
     // negative; a message marked with comment is preferred, then one without. Nothing when the
@@ -33,13 +33,13 @@ private:
         std::size_t size = 0;
     };
 
-    explicit CompiledTranslation(std::string bytes) : m_bytes(std::move(bytes)) {}
+    explicit CompiledTranslation(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
     std::span<const std::uint8_t> bytesOf(Block block) const;
     bool hasContext(std::string_view context) const;
     std::optional<std::string> messageAt(std::size_t offset, std::string_view context, std::string_view source,
                                          std::string_view comment, unsigned form) const;
 
-    std::string m_bytes;
+    std::vector<std::uint8_t> m_bytes;
     Block m_contexts;
     Block m_hashes;
     Block m_messages;

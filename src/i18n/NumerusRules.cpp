@@ -55,9 +55,11 @@ bool passes(int count, std::span<const std::uint8_t> rules, std::size_t& at) {
     case AtMost:
         result = left <= right;
         break;
-    default:
-        result = left >= right && left <= rules[at++];
+    default: {
+        const int top = rules[at++];
+        result = left >= right && left <= top;
         break;
+    }
     }
     return (opcode & Not) ? !result : result;
 }

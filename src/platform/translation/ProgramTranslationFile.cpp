@@ -20,7 +20,7 @@ std::optional<i18n::CompiledTranslation> readCompiledTranslation(const std::stri
     std::string bytes;
     if (readRegularFile(path, MaxTranslationBytes, bytes) != 0)
         return std::nullopt;
-    return i18n::CompiledTranslation::read(std::move(bytes));
+    return i18n::CompiledTranslation::read(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 } // namespace merovin
