@@ -1,7 +1,6 @@
 #include "cli/OutputBuffer.h"
 
 #include <cerrno>
-#include <charconv>
 #include <unistd.h>
 
 namespace merovin {
@@ -33,9 +32,8 @@ int OutputBuffer::flush() {
 }
 
 void appendNumber(std::string& out, std::int64_t value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+    char digits[NumberRoom];
+    out.append(digits, putNumber(digits, value));
 }
 
 } // namespace merovin

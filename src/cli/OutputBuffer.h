@@ -1,6 +1,8 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,15 @@ public:
     explicit OutputBuffer(OutputSink& sink);
 
     std::string& text() { return m_text; }
+    // Room for at most size more bytes at the end of the text, to be written through the pointer
+    // (put, putNumber, writeJsonString) and then kept up to where the writing ended: one size
+    // check for a record's many pieces.
+    char* room(std::size_t size) {
+        const std::size_t used = m_text.size();
+        m_text.resize(used + size);
+        return m_text.data() + used;
+    }
+    void keepUpTo(const char* end) { m_text.resize(static_cast<std::size_t>(end - m_text.data())); }
     // Passes the text on once enough has gathered.
     void recordDone() {
         if (m_text.size() >= FlushSize) {
@@ -52,5 +63,16 @@ private:
 
 // Appends the decimal digits of value.
 void appendNumber(std::string& out, std::int64_t value);
+
+// Writing into room made beforehand: text as it is, and the decimal digits of a number, which
+// take at most NumberRoom bytes; each returns the end of what it wrote.
+inline char* put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+inline constexpr std::size_t NumberRoom = 20;
+inline char* putNumber(char* at, std::int64_t value) {
+    return std::to_chars(at, at + NumberRoom, value).ptr;
+}
 
 } // namespace merovin

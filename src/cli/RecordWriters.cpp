@@ -8,6 +8,8 @@
 #include "text/TextCodec.h"
 #include "text/TitleText.h"
 
+#include <array>
+#include <cassert>
 #include <vector>
 
 namespace merovin {
@@ -51,51 +53,60 @@ void appendDisplayField(std::string& out, std::string_view bytes) {
 
 class JsonlWriter : public RecordWriter {
 public:
-    JsonlWriter(OutputBuffer& out, std::vector<std::string> codeNames)
-        : RecordWriter(out), m_codeNames(std::move(codeNames)) {}
+    JsonlWriter(OutputBuffer& out, const std::vector<std::string>& codeNames) : RecordWriter(out) {
+        for (std::size_t i = 0; i < SystemCodeCount; ++i) {
+            const std::string member = (i == 0 ? "{\"" : ",\"") + std::string(SystemCodeKeys[i]) + "\":";
+            m_found[i] = {member + "false", member + "true"};
+            m_membersRoom += m_found[i][0].size();
+        }
+        for (std::size_t i = 0; i < codeNames.size(); ++i) {
+            const std::string member = (i == 0 ? ",\"Custom\":{" : ",") + jsonString(codeNames[i]) + ":";
+            m_custom.push_back({member + "false", member + "true"});
+            m_membersRoom += m_custom.back()[0].size();
+        }
+    }
 
     void write(const ScanRecord& r) override {
-        std::string& out = m_out.text();
-        out += "{\"Path\":";
-        appendJsonString(out, r.Path);
-        out += ",\"Title\":";
-        appendJsonString(out, titleText(r.TitleBytes));
-        out += ",\"MusicSize\":";
-        appendNumber(out, r.MusicSize);
-        out += ",\"FileSize\":";
-        appendNumber(out, r.FileSize);
-        out += ",\"Attributes\":";
-        appendJsonString(out, r.Attributes);
-        out += ",\"CodeCount\":";
-        appendNumber(out, r.CodeCount);
-        out += ",\"Found\":{";
+        const std::string title = titleText(r.TitleBytes);
+        const std::size_t room = FixedRoom + m_membersRoom + jsonStringRoom(r.Path.size()) +
+                                 jsonStringRoom(title.size()) + jsonStringRoom(r.Attributes.size());
+        char* at = m_out.room(room);
+        [[maybe_unused]] const char* const roomEnd = at + room;
+        at = put(at, "{\"Path\":");
+        at = writeJsonString(at, r.Path);
+        at = put(at, ",\"Title\":");
+        at = writeJsonString(at, title);
+        at = put(at, ",\"MusicSize\":");
+        at = putNumber(at, r.MusicSize);
+        at = put(at, ",\"FileSize\":");
+        at = putNumber(at, r.FileSize);
+        at = put(at, ",\"Attributes\":");
+        at = writeJsonString(at, r.Attributes);
+        at = put(at, ",\"CodeCount\":");
+        at = putNumber(at, r.CodeCount);
+        at = put(at, ",\"Found\":");
         for (std::size_t i = 0; i < SystemCodeCount; ++i) {
-            out += i == 0 ? "\"" : ",\"";
-            out += SystemCodeKeys[i];
-            out += r.Found[i] ? "\":true" : "\":false";
+            at = put(at, m_found[i][r.Found[i] ? 1 : 0]);
         }
-        out += '}';
-        writeCustom(out, r);
-        out += "}\n";
+        at = put(at, "}");
+        for (std::size_t i = 0; i < m_custom.size(); ++i) {
+            at = put(at, m_custom[i][i < r.CustomFound.size() && r.CustomFound[i] ? 1 : 0]);
+        }
+        at = put(at, m_custom.empty() ? "}\n" : "}}\n");
+        assert(at <= roomEnd);
+        m_out.keepUpTo(at);
         m_out.recordDone();
     }
 
 private:
-    void writeCustom(std::string& out, const ScanRecord& r) const {
-        if (m_codeNames.empty()) {
-            return;
-        }
-        out += ",\"Custom\":{";
-        for (std::size_t i = 0; i < m_codeNames.size(); ++i) {
-            const bool found = i < r.CustomFound.size() && r.CustomFound[i];
-            out += i == 0 ? "" : ",";
-            appendJsonString(out, m_codeNames[i]);
-            out += found ? ":true" : ":false";
-        }
-        out += '}';
-    }
+    // Room for the names and punctuation written above (82 bytes) and three numbers.
+    static constexpr std::size_t FixedRoom = 96 + 3 * NumberRoom;
 
-    std::vector<std::string> m_codeNames;
+    // Each system code's "Found" member and each custom code's "Custom" member, false and true,
+    // with what comes before it (a brace, a comma, the object's name).
+    std::array<std::array<std::string, 2>, SystemCodeCount> m_found;
+    std::vector<std::array<std::string, 2>> m_custom;
+    std::size_t m_membersRoom = 0; // all of them, false being the longer
 };
 
 // The list's cells written straight into the output, the same texts listCells gives.
@@ -208,7 +219,7 @@ std::unique_ptr<RecordWriter> makeRecordWriter(OutputFormat format, OutputBuffer
     case OutputFormat::Csv:
         return std::make_unique<CsvWriter>(out, codeNames);
     case OutputFormat::Jsonl:
-        return std::make_unique<JsonlWriter>(out, std::move(codeNames));
+        return std::make_unique<JsonlWriter>(out, codeNames);
     case OutputFormat::Table:
         break;
     }

@@ -2,7 +2,11 @@
 
 #include "text/TextCodec.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace merovin {
 
@@ -33,53 +37,85 @@ std::string terminalEscape(char32_t c) {
     }
 }
 
-void appendJsonCharacter(std::string& out, char32_t c, std::string_view sequence) {
-    switch (c) {
-    case '"':
-        out += "\\\"";
-        break;
-    case '\\':
-        out += "\\\\";
-        break;
-    case '\n':
-        out += "\\n";
-        break;
-    case '\r':
-        out += "\\r";
-        break;
-    case '\t':
-        out += "\\t";
-        break;
-    default:
-        out += c < 0x20 ? hexEscape("\\u%04x", c) : std::string(sequence);
+// Each byte below 0x80: 0 when it stands as it is in a JSON string, else the letter its escape
+// ends with (u for \u00XX).
+constexpr std::array<char, 0x80> JsonEscapes = [] {
+    std::array<char, 0x80> escapes{};
+    for (std::size_t c = 0; c < 0x20; ++c) {
+        escapes[c] = 'u';
     }
+    escapes['"'] = '"';
+    escapes['\\'] = '\\';
+    escapes['\n'] = 'n';
+    escapes['\r'] = 'r';
+    escapes['\t'] = 't';
+    return escapes;
+}();
+
+std::uint64_t eightBytesAt(std::string_view bytes, std::size_t i) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes.data() + i, sizeof eight);
+    return eight;
+}
+
+// Whether any of eight bytes needs a look of its own: one at 0x80 or above (UTF-8 to check),
+// a control character, a quote or a backslash.
+bool anyByteToLookAt(std::uint64_t bytes) {
+    constexpr std::uint64_t Ones = 0x0101010101010101U;
+    constexpr std::uint64_t High = Ones * 0x80;
+    const auto anyZero = [](std::uint64_t v) { return (v - Ones) & ~v & High; };
+    const std::uint64_t belowSpace = (bytes - Ones * 0x20) & ~bytes & High;
+    return ((bytes & High) | belowSpace | anyZero(bytes ^ (Ones * '"')) | anyZero(bytes ^ (Ones * '\\'))) != 0;
+}
+
+// prefix (\u00 or \udc) and the byte in two lower-case hex digits.
+char* putHexEscape(char* out, std::string_view prefix, unsigned char byte) {
+    constexpr std::string_view Digits = "0123456789abcdef";
+    out = std::copy(prefix.begin(), prefix.end(), out);
+    *out++ = Digits[byte >> 4];
+    *out++ = Digits[byte & 0x0F];
+    return out;
 }
 
 } // namespace
 
-void appendJsonString(std::string& out, std::string_view bytes) {
-    out += '"';
+char* writeJsonString(char* out, std::string_view bytes) {
+    *out++ = '"';
+    // Runs of bytes that stand as they are (plain ASCII and whole UTF-8 sequences, the most of any
+    // path or title) go in one piece.
+    std::size_t runStart = 0;
+    const auto putRun = [&](std::size_t end) { out = std::copy(bytes.data() + runStart, bytes.data() + end, out); };
     for (std::size_t i = 0; i < bytes.size();) {
-        // Plain ASCII, the most of any path or title, goes in one piece.
-        std::size_t plain = i;
-        while (plain < bytes.size() && bytes[plain] >= 0x20 && bytes[plain] != '"' && bytes[plain] != '\\') {
-            ++plain;
-        }
-        out.append(bytes.data() + i, plain - i);
-        i = plain;
-        if (i == bytes.size()) {
-            break;
-        }
-        const auto length = utf8SequenceLength(bytes, i);
-        if (length == 0) {
-            out += hexEscape("\\udc%02x", static_cast<unsigned char>(bytes[i]));
-            ++i;
+        if (i + 8 <= bytes.size() && !anyByteToLookAt(eightBytesAt(bytes, i))) {
+            i += 8;
             continue;
         }
-        appendJsonCharacter(out, utf8CodePointAt(bytes, i, length), bytes.substr(i, length));
-        i += length;
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = byte < 0x80 ? (JsonEscapes[byte] == 0 ? 1 : 0) : utf8SequenceLength(bytes, i);
+        if (length != 0) {
+            i += length;
+            continue;
+        }
+        putRun(i);
+        if (byte >= 0x80) {
+            out = putHexEscape(out, "\\udc", byte);
+        } else if (JsonEscapes[byte] == 'u') {
+            out = putHexEscape(out, "\\u00", byte);
+        } else {
+            *out++ = '\\';
+            *out++ = JsonEscapes[byte];
+        }
+        runStart = ++i;
     }
-    out += '"';
+    putRun(bytes.size());
+    *out++ = '"';
+    return out;
+}
+
+void appendJsonString(std::string& out, std::string_view bytes) {
+    const std::size_t used = out.size();
+    out.resize(used + jsonStringRoom(bytes.size()));
+    out.resize(static_cast<std::size_t>(writeJsonString(out.data() + used, bytes) - out.data()));
 }
 
 std::string jsonString(std::string_view bytes) {

@@ -1,7 +1,10 @@
 #include "cli/RecordWriters.h"
 
+#include "scan/SystemCodes.h"
+
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 
 namespace merovin {
@@ -88,6 +91,45 @@ TEST(RecordWriters, TableAlignsCaptionsAndEscapesControls) {
     EXPECT_EQ(first.find('\n'), std::string::npos);
     EXPECT_NE(second.find("未测"), std::string::npos) << second;
     EXPECT_EQ(first.substr(first.size() - std::string("140  只读").size()), "140  只读");
+}
+
+// A record is written into room reckoned beforehand: the longest line there can be (every byte
+// escaped in six, the largest numbers, every flag false, long custom names) must fit and come out whole.
+TEST(RecordWriters, JsonlWritesTheLongestRecordWhole) {
+    MemorySink sink;
+    OutputBuffer out(sink);
+    const std::vector<std::string> names = {std::string(40, '\x02'), "\xFF\xFE"};
+    const auto writer = makeRecordWriter(OutputFormat::Jsonl, out, names);
+    ScanRecord record;
+    record.Path = std::string(300, '\x01');
+    record.TitleBytes = std::string(100, '\x1F');
+    record.Attributes = std::string(20, '\x80');
+    record.MusicSize = record.FileSize = std::numeric_limits<std::int64_t>::min();
+    record.CodeCount = std::numeric_limits<std::int32_t>::min();
+    writer->write(record);
+    writer->finish();
+    std::string expected = "{\"Path\":\"";
+    for (int i = 0; i < 300; ++i) {
+        expected += "\\u0001";
+    }
+    expected += "\",\"Title\":\"";
+    for (int i = 0; i < 100; ++i) {
+        expected += "\\u001f";
+    }
+    expected += "\",\"MusicSize\":-9223372036854775808,\"FileSize\":-9223372036854775808,\"Attributes\":\"";
+    for (int i = 0; i < 20; ++i) {
+        expected += "\\udc80";
+    }
+    expected += "\",\"CodeCount\":-2147483648,\"Found\":{";
+    for (const auto key : SystemCodeKeys) {
+        expected += (key == SystemCodeKeys[0] ? "\"" : ",\"") + std::string(key) + "\":false";
+    }
+    expected += "},\"Custom\":{\"";
+    for (int i = 0; i < 40; ++i) {
+        expected += "\\u0002";
+    }
+    expected += "\":false,\"\\udcff\\udcfe\":false}}\n";
+    EXPECT_EQ(sink.text, expected);
 }
 
 TEST(RecordWriters, CustomCodesFollowAttrInEveryFormat) {

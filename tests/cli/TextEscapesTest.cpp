@@ -21,9 +21,27 @@ TEST(TextEscapes, JsonKeepsEveryByteOfAPath) {
         {"\xD6\xD0.mid", R"("\udcd6\udcd0.mid")"},
         {"\xC3", R"("\udcc3")"},
         {"\xED\xA0\x80", R"("\udced\udca0\udc80")"},
+        {"\xF0\x9F\x8E\xB5\"\xE4\xB8", R"("🎵\"\udce4\udcb8")"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(jsonString(c.bytes), c.json) << ::testing::PrintToString(c.bytes);
+    }
+}
+
+// Plain bytes are taken eight at a time: each byte that needs a look must be seen wherever it falls.
+TEST(TextEscapes, JsonSeesAnEscapeAtEveryPlaceOfALongString) {
+    const struct {
+        char byte;
+        std::string escaped;
+    } bytes[] = {{'"', R"(\")"},   {'\\', R"(\\)"}, {'\n', R"(\n)"}, {'\x01', R"(\u0001)"}, {'\x1F', R"(\u001f)"},
+                 {'\x7F', "\x7F"}, {' ', " "},      {'~', "~"},      {'\xFF', R"(\udcff)"}, {'\x80', R"(\udc80)"}};
+    for (const auto& b : bytes) {
+        for (std::size_t at = 0; at < 17; ++at) {
+            std::string text(17, 'a');
+            text[at] = b.byte;
+            const std::string expected = "\"" + std::string(at, 'a') + b.escaped + std::string(16 - at, 'a') + "\"";
+            EXPECT_EQ(jsonString(text), expected) << ::testing::PrintToString(text);
+        }
     }
 }
 
