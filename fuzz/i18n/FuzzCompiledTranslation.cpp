@@ -1,5 +1,7 @@
 // Arbitrary bytes after the magic of a compiled translation: reading them and looking texts up
-// never reads past them, and every translation found is valid UTF-8.
+// never reads past them, and every translation found is valid UTF-8. The seeds (seeds/, compiled
+// from tests/i18n/data without the magic) hold the texts looked up here, so that mutations reach
+// the messages and the plural rules.
 #include "i18n/CompiledTranslation.h"
 #include "text/Utf8.h"
 
@@ -15,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const auto translation = merovin::i18n::CompiledTranslation::read(std::move(bytes));
     if (!translation)
         return 0;
-    constexpr std::array<const char*, 4> Contexts{"", "list", "fileops", "BottomFrame"};
-    constexpr std::array<const char*, 4> Sources{"", "暂停", "%n 首歌", "a"};
+    constexpr std::array<const char*, 3> Contexts{"", "list", "fileops"};
+    constexpr std::array<const char*, 6> Sources{"",           "打开",        "已添加 %n 个文件",
+                                                 "跳过 %n 个", "音符 𝄞 与 😀", "%n 首歌"};
     for (const char* context : Contexts) {
         for (const char* source : Sources) {
             for (const int count : {-1, 0, 1, 2, 5, 11, 21, 100, 1001}) {
