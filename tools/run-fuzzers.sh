@@ -10,6 +10,9 @@ for f in build/fuzz/fuzz/*/fuzz-*; do
     [ -x "$f" ] || continue
     found=1
     corpus=$(mktemp -d)
+    # A target's seeds, when it has some, start its corpus.
+    seeds=fuzz/$(basename "$(dirname "$f")")/seeds
+    [ -d "$seeds" ] && cp "$seeds"/* "$corpus"/
     echo "fuzz: $(basename "$f") for ${seconds}s"
     LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp "$f" -max_total_time="$seconds" -max_len=65536 \
         -print_final_stats=0 "$corpus" 2>"$corpus.log" || { tail -50 "$corpus.log"; exit 1; }

@@ -13,7 +13,7 @@
 #include "cli/ScanSummary.h"
 #include "i18n/Translate.h"
 #include "platform/translation/CommandLineLanguage.h"
-#include "platform/translation/ProgramTranslation.h"
+#include "platform/translation/ProgramFolders.h"
 #include "text/ShownEncoding.h"
 #include "text/TextCodec.h"
 

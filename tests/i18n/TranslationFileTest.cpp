@@ -1,7 +1,8 @@
+#include "LinguistFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -11,44 +12,7 @@
 
 namespace {
 
-struct Message {
-    QString context;
-    QString source;
-    bool numerus = false;
-    QString type;               // of the translation: empty once it is finished
-    std::vector<QString> forms; // the translation, or one form per number
-};
-
-// The messages of a Qt Linguist file, and an error text when it cannot be read.
-std::vector<Message> messagesOf(const QByteArray& ts, QString& error) {
-    std::vector<Message> messages;
-    QXmlStreamReader xml(ts);
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto name = xml.name();
-        if (name == u"name") {
-            context = xml.readElementText();
-        } else if (name == u"message") {
-            messages.push_back({context, {}, xml.attributes().value(QStringLiteral("numerus")) == u"yes", {}, {}});
-        } else if (name == u"source" && !messages.empty()) {
-            messages.back().source = xml.readElementText();
-        } else if (name == u"translation" && !messages.empty()) {
-            Message& message = messages.back();
-            message.type = xml.attributes().value(QStringLiteral("type")).toString();
-            if (!message.numerus) {
-                message.forms.push_back(xml.readElementText());
-                continue;
-            }
-            while (xml.readNextStartElement())
-                message.forms.push_back(xml.readElementText());
-        }
-    }
-    if (xml.hasError())
-        error = xml.errorString();
-    return messages;
-}
+using Message = merovin::test::LinguistMessage;
 
 // The numbered arguments a text uses: a translation that drops or invents one shows a wrong value.
 std::set<QString> argumentsOf(const QString& text) {
@@ -79,7 +43,7 @@ std::string problemOf(const Message& message) {
 std::vector<std::string> problemsOf(const QByteArray& ts) {
     QString error;
     std::vector<std::string> problems;
-    for (const Message& message : messagesOf(ts, error)) {
+    for (const Message& message : merovin::test::linguistMessages(ts, error)) {
         const std::string problem = problemOf(message);
         if (!problem.empty())
             problems.push_back((message.context + QStringLiteral(" / ") + message.source).toStdString() + ": " +

@@ -8,7 +8,7 @@
 #include "platform/engine/SystemPlayerClock.h"
 #include "platform/render/RenderToFile.h"
 #include "platform/translation/CommandLineLanguage.h"
-#include "platform/translation/ProgramTranslation.h"
+#include "platform/translation/ProgramFolders.h"
 #include "player/Player.h"
 #include "scan/ScanMidiFile.h"
 #include "scan/SystemCodes.h"

@@ -2,30 +2,31 @@
 
 #include "i18n/Translate.h"
 #include "platform/settings/SettingsLocation.h"
-#include "platform/translation/ProgramTranslation.h"
-
-#include <QTranslator>
+#include "platform/translation/ProgramTranslationFile.h"
 
 namespace merovin {
 
 namespace {
 
 // Lives until the program ends: every message may be looked up in it, from any thread.
-QTranslator& programTranslator() {
-    static QTranslator translator;
-    return translator;
+std::optional<i18n::CompiledTranslation>& programTranslation() {
+    static std::optional<i18n::CompiledTranslation> translation;
+    return translation;
 }
 
-std::string fromProgramTranslator(const char* context, const char* source, int count) {
-    return programTranslator().translate(context, source, nullptr, count).toStdString();
+std::string fromProgramTranslation(const char* context, const char* source, int count) {
+    return programTranslation()->translate(context, source, {}, count).value_or(std::string());
 }
 
 } // namespace
 
 void speakLanguageOfEnvironment(const std::string& dataFolder) {
     const i18n::Language language = i18n::languageFromEnvironment(processEnv);
-    if (loadProgramTranslation(programTranslator(), dataFolder, language))
-        i18n::setTranslator(fromProgramTranslator);
+    if (language == i18n::Language::Chinese)
+        return;
+    programTranslation() = readCompiledTranslation(programTranslationPath(dataFolder, language));
+    if (programTranslation())
+        i18n::setTranslator(fromProgramTranslation);
 }
 
 } // namespace merovin

@@ -1,7 +1,7 @@
 #include "ui/window/MainWindow.h"
 
 #include "i18n/Translate.h"
-#include "platform/translation/ProgramTranslation.h"
+#include "platform/translation/ProgramFolders.h"
 #include "player/ProgressCaption.h"
 #include "player/SoundFontTexts.h"
 #include "text/TextCodec.h"

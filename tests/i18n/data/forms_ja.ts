@@ -1,0 +1,13 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>list</name>
+    <message numerus="yes">
+        <source>%n 首歌</source>
+        <translation>
+            <numerusform>form 0: %n</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
