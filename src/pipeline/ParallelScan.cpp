@@ -33,9 +33,8 @@ public:
     virtual ~StepSink() = default;
     virtual ScanSlot* begin() = 0;
     virtual bool end() = 0;
-    // How many steps after a step its slot is given again at the earliest: by then that step is
-    // finished and consumed.
-    virtual std::size_t reuseDistance() const = 0;
+    // How many steps, from the first, are finished and consumed: nothing uses them any more.
+    virtual std::uint64_t stepsDone() const = 0;
     // From now on, no more than steps are filled ahead of the consumer.
     virtual void limitAhead(std::size_t /*steps*/) {}
 };
@@ -149,21 +148,24 @@ private:
         m_stopped = !m_sink.end();
     }
 
-    // The slot for the next step, once the folders no step still in the window may use are let go.
+    // The slot for the next step, once the folders only finished steps used are let go.
     ScanSlot* beginStep() {
         ScanSlot* slot = m_sink.begin();
         if (slot == nullptr) {
             m_stopped = true;
             return nullptr;
         }
-        while (!m_retired.empty() && m_retired.front().second + m_sink.reuseDistance() <= m_steps) {
-            m_retired.pop_front();
+        if (!m_retired.empty()) {
+            const std::uint64_t done = m_sink.stepsDone();
+            while (!m_retired.empty() && m_retired.front().second <= done) {
+                m_retired.pop_front();
+            }
         }
         ++m_steps;
         return slot;
     }
 
-    // Keeps what steps begun so far may use until their slots come round again.
+    // Keeps what the steps begun so far may use until they are done.
     void retire(std::shared_ptr<const void> used) {
         if (used) {
             m_retired.emplace_back(std::move(used), m_steps);
@@ -205,12 +207,14 @@ public:
         : m_settings(settings), m_rules{settings.customCodes, settings.names}, m_consume(consume) {}
 
     ScanSlot* begin() override { return &m_slot; }
-    std::size_t reuseDistance() const override { return 1; }
+    std::uint64_t stepsDone() const override { return m_done; }
     bool end() override {
         if (m_slot.mustRead) {
             readFile(m_slot, m_rules);
         }
-        return deliver(m_slot, m_settings, m_consume);
+        const bool going = deliver(m_slot, m_settings, m_consume);
+        ++m_done;
+        return going;
     }
 
 private:
@@ -218,13 +222,14 @@ private:
     const SlotRules m_rules;
     const ParallelScan::Consumer& m_consume;
     ScanSlot m_slot;
+    std::uint64_t m_done = 0;
 };
 
 class WindowSink : public StepSink {
 public:
     explicit WindowSink(ReorderWindow& window) : m_window(window) {}
     ScanSlot* begin() override { return m_window.beginFill(); }
-    std::size_t reuseDistance() const override { return m_window.size(); }
+    std::uint64_t stepsDone() const override { return m_window.released(); }
     bool end() override {
         m_window.endFill();
         return true;

@@ -126,6 +126,7 @@ void ReorderWindow::releaseLocked() {
     for (; m_head < m_taken; ++m_head) {
         m_states[index(m_head)] = State::Free;
     }
+    m_released.store(m_head, std::memory_order_release);
     if (m_walkerWaiting && m_tail - m_head + std::min(Batch, m_fillLimit) <= m_fillLimit) {
         m_space.notify_one();
     }

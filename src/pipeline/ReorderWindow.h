@@ -28,9 +28,6 @@ public:
 
     explicit ReorderWindow(std::size_t size);
 
-    // The slots in the ring: a slot is filled again this many steps after it was filled.
-    std::size_t size() const { return m_slots.size(); }
-
     // Walker: the next slot to fill, once one is free; nullptr when the scan was cancelled.
     ScanSlot* beginFill();
     // Walker: the slot from beginFill is filled; a scanner takes it when it has bytes to read.
@@ -51,6 +48,9 @@ public:
     // Consumer: frees the slot it had (if any) and waits for the next one in walk order;
     // nullptr when the walk is done and every slot taken, or the scan was cancelled.
     ScanSlot* next();
+    // Any thread: how many steps, from the first, the consumer has given back (each of them
+    // finished and consumed), as last given back.
+    std::uint64_t released() const { return m_released.load(std::memory_order_acquire); }
     // Any thread: ends the scan; every waiting call returns nullptr.
     void cancel();
     bool cancelled() const { return m_cancelled; }
@@ -71,14 +71,15 @@ private:
     std::vector<ScanSlot> m_slots;
     std::vector<State> m_states;
     std::mutex m_mutex;
-    std::condition_variable m_space;  // the walker waits for free slots
-    std::condition_variable m_work;   // scanners within the limit wait for slots to read
-    std::condition_variable m_parked; // scanners above the limit wait for it to rise
-    std::condition_variable m_ready;  // the consumer waits for the slot at the head
-    std::uint64_t m_head = 0;         // the first slot the consumer has not given back
-    std::uint64_t m_claimed = 0;      // every slot before it is taken or needs no scanner
-    std::uint64_t m_tail = 0;         // the first slot not handed on by the walker
-    std::size_t m_toRead = 0;         // slots waiting for a scanner
+    std::condition_variable m_space;           // the walker waits for free slots
+    std::condition_variable m_work;            // scanners within the limit wait for slots to read
+    std::condition_variable m_parked;          // scanners above the limit wait for it to rise
+    std::condition_variable m_ready;           // the consumer waits for the slot at the head
+    std::uint64_t m_head = 0;                  // the first slot the consumer has not given back
+    std::atomic<std::uint64_t> m_released = 0; // m_head, for reading without the lock
+    std::uint64_t m_claimed = 0;               // every slot before it is taken or needs no scanner
+    std::uint64_t m_tail = 0;                  // the first slot not handed on by the walker
+    std::size_t m_toRead = 0;                  // slots waiting for a scanner
     // The walker's own: slots filled up to m_filled, free up to m_freeUntil, as last seen.
     std::uint64_t m_filled = 0;
     std::uint64_t m_freeUntil = 0;
