@@ -8,8 +8,10 @@
 #include "text/TextCodec.h"
 #include "text/TitleText.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <cstring>
 #include <vector>
 
 namespace merovin {
@@ -56,8 +58,7 @@ public:
     JsonlWriter(OutputBuffer& out, const std::vector<std::string>& codeNames) : RecordWriter(out) {
         for (std::size_t i = 0; i < SystemCodeCount; ++i) {
             const std::string member = (i == 0 ? "{\"" : ",\"") + std::string(SystemCodeKeys[i]) + "\":";
-            m_found[i] = {member + "false", member + "true"};
-            m_membersRoom += m_found[i][0].size();
+            m_found[i] = {FoundMember(member + "false"), FoundMember(member + "true")};
         }
         for (std::size_t i = 0; i < codeNames.size(); ++i) {
             const std::string member = (i == 0 ? ",\"Custom\":{" : ",") + jsonString(codeNames[i]) + ":";
@@ -86,7 +87,9 @@ public:
         at = putNumber(at, r.CodeCount);
         at = put(at, ",\"Found\":");
         for (std::size_t i = 0; i < SystemCodeCount; ++i) {
-            at = put(at, m_found[i][r.Found[i] ? 1 : 0]);
+            const FoundMember& member = m_found[i][r.Found[i] ? 1 : 0];
+            std::memcpy(at, member.text.data(), member.text.size());
+            at += member.size;
         }
         at = put(at, "}");
         for (std::size_t i = 0; i < m_custom.size(); ++i) {
@@ -99,12 +102,26 @@ public:
     }
 
 private:
-    // Room for the names and punctuation written above (82 bytes) and three numbers.
-    static constexpr std::size_t FixedRoom = 96 + 3 * NumberRoom;
+    // A system code's "Found" member, with the brace or comma before it, in a fixed 16 bytes that
+    // are copied whole: two moves instead of a copy of its length.
+    struct FoundMember {
+        FoundMember() = default;
+        explicit FoundMember(std::string_view member) : size(member.size()) {
+            std::copy(member.begin(), member.end(), text.begin());
+        }
+        std::array<char, 16> text{};
+        std::size_t size = 0;
+    };
+    static_assert(std::ranges::all_of(SystemCodeKeys, [](std::string_view key) { return key.size() + 9 <= 16; }),
+                  "a Found member fits its 16 bytes");
 
-    // Each system code's "Found" member and each custom code's "Custom" member, false and true,
-    // with what comes before it (a brace, a comma, the object's name).
-    std::array<std::array<std::string, 2>, SystemCodeCount> m_found;
+    // Room for the names and punctuation written above (82 bytes), three numbers, and the Found
+    // members, each copied in 16 bytes.
+    static constexpr std::size_t FixedRoom = 96 + 3 * NumberRoom + 16 * SystemCodeCount;
+
+    std::array<std::array<FoundMember, 2>, SystemCodeCount> m_found;
+    // Each custom code's "Custom" member, false and true, with what comes before it (a comma or
+    // the object's name).
     std::vector<std::array<std::string, 2>> m_custom;
     std::size_t m_membersRoom = 0; // all of them, false being the longer
 };
