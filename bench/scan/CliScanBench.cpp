@@ -20,7 +20,8 @@ using namespace merovin::bench;
 
 constexpr int TreeFiles = 20'000;
 constexpr unsigned TreeSeed = 1;
-constexpr int Rounds = 7;
+// Each round takes half a second: enough of them that the median holds still from run to run.
+constexpr int Rounds = 15;
 
 // The command's time, or a negative number when it did not exit with 0.
 double runCommand(const std::string& root, const std::string& output) {
