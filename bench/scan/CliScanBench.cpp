@@ -23,11 +23,14 @@ constexpr unsigned TreeSeed = 1;
 // Each round takes half a second: enough of them that the median holds still from run to run.
 constexpr int Rounds = 15;
 
-// The command's time, or a negative number when it did not exit with 0.
+// The command's time, or a negative number when it did not exit with 0. The records go to a new
+// file: truncating the last round's would time the file system's work for the spawn (freeing the
+// old pages, and ext4's flush at close of a file truncated and written again), not the command's.
 double runCommand(const std::string& root, const std::string& output) {
+    std::filesystem::remove(output);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> args = {MEROVIN_SCAN_COMMAND, "-j", "1", "-r", "--format", "jsonl", root};
     std::vector<char*> argv;
