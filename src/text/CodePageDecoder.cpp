@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
 #include <memory>
 
@@ -87,6 +88,19 @@ public:
     explicit Converter(CodePage page)
         : m_page(page), m_main(mainName(page)), m_privateUse(page == CodePage::Gbk ? "GB18030" : nullptr) {}
 
+    // Appends what the page's own converter reads of bytes; false, with out unchanged, when it does
+    // not read all of them.
+    bool readWhole(std::string_view bytes, std::string& out) {
+        const std::size_t size = out.size();
+        const char* in = bytes.data();
+        std::size_t inLeft = bytes.size();
+        if (m_main.open() && m_main.convert(in, inLeft, out) && inLeft == 0) {
+            return true;
+        }
+        out.resize(size);
+        return false;
+    }
+
     std::size_t convert(std::string_view bytes, std::string& out) {
         std::size_t replaced = 0;
         while (!bytes.empty()) {
@@ -161,6 +175,68 @@ private:
     Iconv m_privateUse;
 };
 
+// Code page 936's double-byte characters, each read by the converter once: a table of every lead
+// and trail byte pair, filled as pairs are met, so that a title costs lookups instead of a
+// converter call. The page has no state: a pair reads the same wherever it stands.
+class GbkPairs {
+public:
+    // The pair's UTF-8, or empty when the converter does not read it as one character.
+    std::string_view read(unsigned char lead, unsigned char trail, Converter& converter) {
+        if (lead < FirstLead || lead > LastLead || trail < FirstTrail || trail > LastTrail) {
+            return {};
+        }
+        Character& character = m_pairs[(lead - FirstLead) * TrailCount + (trail - FirstTrail)];
+        if (character.size == Unread) {
+            fill(character, lead, trail, converter);
+        }
+        return {character.utf8.data(), character.size == Refused ? 0 : std::size_t{character.size}};
+    }
+
+private:
+    static constexpr unsigned FirstLead = 0x81, LastLead = 0xFE, FirstTrail = 0x40, LastTrail = 0xFE;
+    static constexpr unsigned TrailCount = LastTrail - FirstTrail + 1;
+    static constexpr std::uint8_t Unread = 0, Refused = 0xFF;
+
+    struct Character {
+        std::array<char, 3> utf8{}; // the page's characters are all in the first 65,536
+        std::uint8_t size = Unread;
+    };
+
+    static void fill(Character& character, unsigned char lead, unsigned char trail, Converter& converter) {
+        const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
+        std::string utf8;
+        character.size = Refused;
+        if (converter.readWhole({pair, 2}, utf8) && !utf8.empty() && utf8.size() <= character.utf8.size() &&
+            utf8SequenceLength(utf8, 0) == utf8.size()) {
+            std::copy(utf8.begin(), utf8.end(), character.utf8.begin());
+            character.size = static_cast<std::uint8_t>(utf8.size());
+        }
+    }
+
+    std::array<Character, (LastLead - FirstLead + 1) * TrailCount> m_pairs{};
+};
+
+// ASCII and the pairs the table knows, then from the first other byte on, the converter.
+std::size_t decodeGbk(std::string_view bytes, std::string& out, Converter& converter, GbkPairs& pairs) {
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t ascii = i;
+        while (i < bytes.size() && byteAt(i) < 0x80) {
+            ++i;
+        }
+        out.append(bytes, ascii, i - ascii);
+        const std::string_view character =
+            i + 1 < bytes.size() ? pairs.read(byteAt(i), byteAt(i + 1), converter) : std::string_view();
+        if (character.empty()) {
+            break;
+        }
+        out += character;
+        i += 2;
+    }
+    return i < bytes.size() ? converter.convert(bytes.substr(i), out) : 0;
+}
+
 } // namespace
 
 std::size_t decodeCodePage(CodePage page, std::string_view bytes, std::string& out) {
@@ -174,6 +250,13 @@ std::size_t decodeCodePage(CodePage page, std::string_view bytes, std::string& o
     auto& converter = converters[static_cast<std::size_t>(page)];
     if (!converter) {
         converter = std::make_unique<Converter>(page);
+    }
+    if (page == CodePage::Gbk) {
+        thread_local std::unique_ptr<GbkPairs> pairs;
+        if (!pairs) {
+            pairs = std::make_unique<GbkPairs>();
+        }
+        return decodeGbk(bytes, out, *converter, *pairs);
     }
     return converter->convert(bytes, out);
 }

@@ -1,6 +1,8 @@
 #include "text/CodePageDecoder.h"
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace merovin {
 namespace {
@@ -100,6 +102,42 @@ TEST(CodePageDecoder, EveryPageReadsTheBytesBelow80AsAscii) {
             EXPECT_EQ(out, "before " + expected) << text;
         }
     }
+}
+
+// GBK's double-byte characters are read from a table of pairs filled as they are met; a byte no
+// character starts with (FF) makes the converter read the rest of the text itself. Both readings
+// must agree for every pair, for a text of all of them, and for damaged and user-defined codes,
+// whether the table is still empty (a thread of its own) or already holds them.
+TEST(CodePageDecoder, GbkReadsEveryPairAsItsConverterDoes) {
+    std::vector<std::string> texts;
+    std::string allPairs;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            texts.push_back(pair);
+            texts.push_back("a" + pair + "\xD6\xD0 b");
+            allPairs += pair;
+        }
+    }
+    texts.push_back(allPairs);
+    for (const std::string damaged : {"\xD6\xD0\xFF\xCE\xC4", "\xD6\xD0\x80\xCE\xC4", "\xD6\xD0\x81\x20\xCE\xC4",
+                                      "\xD6\xD0\xAA\xA1\xCE\xC4", "\xF8\xA1\xA1\x40\xA2\xAB\xCE\xC4", "\xD6\xD0\xD6"}) {
+        texts.push_back(damaged);
+    }
+    const auto check = [&texts] {
+        for (const auto& text : texts) {
+            std::string byTable;
+            std::string byConverter;
+            const std::size_t replacedByTable = decodeCodePage(CodePage::Gbk, text, byTable);
+            const std::size_t replacedByConverter = decodeCodePage(CodePage::Gbk, "\xFF" + text, byConverter);
+            ASSERT_EQ("\uFFFD" + byTable, byConverter) << ::testing::PrintToString(text);
+            ASSERT_EQ(replacedByTable + 1, replacedByConverter) << ::testing::PrintToString(text);
+        }
+    };
+    std::thread(check).join(); // the table filled as the texts go
+    std::thread(check).join(); // again on an empty one
+    check();
+    check(); // and with every pair already known
 }
 
 TEST(CodePageDecoder, ReportsHowManyBytesWereReplaced) {
