@@ -8,7 +8,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config clang-14 libclang-rt-14-dev clang-format
     # libraries
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libicu-dev qt6-translations-l10n
-    libfluidsynth-dev librtmidi-dev libjack-jackd2-dev libasound2-dev libpulse-dev libsqlite3-dev libssl-dev
+    libfluidsynth-dev librtmidi-dev libjack-jackd2-dev libasound2-dev libpulse-dev libsqlite3-dev nettle-dev
     # writing exported songs as WAV, FLAC and Ogg Vorbis files
     libsndfile1-dev
     # translations: lupdate, lrelease and their CMake functions

@@ -1,16 +1,16 @@
 #include "dupes/ContentDigest.h"
 
-#include <openssl/evp.h>
+#include <nettle/sha2.h>
 
 namespace merovin {
 
-std::optional<ContentDigest> contentDigest(std::span<const std::uint8_t> bytes) {
+ContentDigest contentDigest(std::span<const std::uint8_t> bytes) {
+    static_assert(std::tuple_size_v<ContentDigest> == SHA256_DIGEST_SIZE);
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, bytes.size(), bytes.data());
     ContentDigest digest{};
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1 ||
-        size != digest.size()) {
-        return std::nullopt;
-    }
+    sha256_digest(&context, digest.size(), digest.data());
     return digest;
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 namespace merovin {
@@ -11,7 +10,6 @@ namespace merovin {
 // contrived collision of it is known), so byte-identical copies are told without comparing files.
 using ContentDigest = std::array<std::uint8_t, 32>;
 
-// nullopt only when the hash cannot be computed at all (no SHA-256 in the system's library).
-std::optional<ContentDigest> contentDigest(std::span<const std::uint8_t> bytes);
+ContentDigest contentDigest(std::span<const std::uint8_t> bytes);
 
 } // namespace merovin
