@@ -1,5 +1,6 @@
 #include "pipeline/ScanSlot.h"
 
+#include "platform/fs/FileAttributes.h"
 #include "platform/fs/FileExists.h"
 #include "platform/fs/StampLookup.h"
 #include "scan/ScanMidiFile.h"
@@ -65,8 +66,7 @@ void prepareFile(ScanSlot& slot, const SlotFolder& folder, bool listedRegular, b
     // A name outside names is never read as MIDI, so no record stored under other names may stand
     // for it; nor is a hidden file.
     const std::string_view name = std::string_view(slot.path).substr(slot.nameAt);
-    const bool toMatch =
-        folder.stored != nullptr && hasMidiExtension(name, rules.names) && !name.empty() && name.front() != '.';
+    const bool toMatch = folder.stored != nullptr && hasMidiExtension(name, rules.names) && !isHiddenName(name);
     if (openBy == OpenBy::Scanner) {
         slot.folderFd = folder.sharedFd;
         slot.stored = toMatch ? folder.stored : nullptr;
